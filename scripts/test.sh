@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds Velquin with its tests, and runs them.
+# Usage: scripts/test.sh [build-folder] [sanitizer: address|thread] [ctest arguments...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build="${1:-build}"
+sanitize="${2:-}"
+shift $(( $# > 2 ? 2 : $# ))
+
+scripts/install-packages.sh
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQUIN_SANITIZE="$sanitize"
+cmake --build "$build" --parallel
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "$@"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "backends/sim/SimHttpSession.h"
+#include "backends/sim/SimKeyEvents.h"
+#include "backends/sim/SimLog.h"
+#include "backends/sim/SimPointer.h"
+#include "backends/sim/SimRunLoop.h"
+#include "backends/sim/SimWorkspace.h"
+#include "platform/Platform.h"
+#include "platform/PreferencesStore.h"
+
+namespace velquin {
+
+// The whole simulated desktop of one test, in memory. Preferences are memory-only unless a
+// file is given.
+struct SimDesktop {
+    explicit SimDesktop(std::optional<std::filesystem::path> preferencesFile = std::nullopt)
+        : preferences(log, std::move(preferencesFile)) {}
+
+    Platform platform() {
+        Platform services;
+        services.runLoop = &runLoop;
+        services.clock = &clock;
+        services.log = &log;
+        services.preferences = &preferences;
+        services.pointer = &pointer;
+        services.workspace = &workspace;
+        services.keyEvents = &keyEvents;
+        services.http = &http;
+        return services;
+    }
+
+    SimRunLoop runLoop;
+    SimClock clock{runLoop};
+    SimLog log;
+    SimPointer pointer;
+    SimWorkspace workspace;
+    SimKeyEvents keyEvents;
+    SimHttpSession http;
+    PreferencesStore preferences;
+};
+
+} // namespace velquin

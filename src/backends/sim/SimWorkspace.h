@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Workspace.h"
+
+namespace velquin {
+
+class SimWorkspace final : public Workspace {
+public:
+    std::vector<RunningApplication> runningApplications() const override { return applications_; }
+    void setRunningApplications(std::vector<RunningApplication> applications) {
+        applications_ = std::move(applications);
+    }
+
+private:
+    std::vector<RunningApplication> applications_;
+};
+
+} // namespace velquin

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "analytics/AnalyticsSender.h"
+#include "capture/TextCapture.h"
+#include "gesture/FnKeyObserver.h"
+#include "gesture/TranslationPopover.h"
+#include "platform/Clock.h"
+#include "platform/KeyEvents.h"
+#include "platform/Log.h"
+#include "platform/PointerLocation.h"
+#include "platform/PreferencesStore.h"
+#include "platform/RunLoop.h"
+#include "platform/Workspace.h"
+#include "translate/GoogleTranslateByURL.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace velquin {
+
+// The Control gesture and the translation it runs: decides from modifier-key events, captures
+// the text under the pointer, shows it and its translation in the popover, pastes on Option.
+// The application controller is one of these; there is one per process. Main thread only.
+class TranslationController {
+public:
+    struct Services {
+        RunLoop& runLoop;
+        Clock& clock;
+        Log& log;
+        PreferencesStore& preferences;
+        PointerLocation& pointer;
+        Workspace& workspace;
+        TextCapture& capture;
+        TranslationPopover& popover;
+        AnalyticsSender& analytics;
+    };
+
+    explicit TranslationController(Services services);
+    virtual ~TranslationController() = default;
+    TranslationController(const TranslationController&) = delete;
+    TranslationController& operator=(const TranslationController&) = delete;
+
+    // Every flags-changed event, in the order the system delivers them.
+    void keyboardTapEvent(const FlagsChangedEvent& event);
+
+    void controlDoublePressed();
+    void startTranslatingText(std::u16string text);
+    void controlDoublePressReleased();
+    void cancelTranslatingText();
+    void altPressedWhenControlIsDoublePressed();
+    bool isBooksAppActive() const;
+    std::int64_t getTranslationsCounter() const;
+    void incrementTranslationsCounter();
+
+    // The gesture's state. There is one controller per process, so these are the process's
+    // flags.
+    bool fnIsPressed = false;
+    bool controlIsDoublePressed = false;
+
+    std::unique_ptr<GoogleTranslateByURL> googleTranslator;
+    std::string currentDstLanguageCode;
+    std::string currentDstLanguageCode2;
+    // The typing-mode window controller, once the typing mode has been opened.
+    FnKeyObserver* spotlight = nullptr;
+    double lastControlKeyPressedTime = 0;
+    std::u16string lastTranslatedText;
+
+protected:
+    Services services_;
+
+private:
+    void finishTranslation(bool success, const std::u16string& translatedText,
+                           const std::optional<std::u16string>& sourceLanguage,
+                           const std::u16string& errorText);
+
+    // Lets completions that outlive the controller find it gone.
+    std::shared_ptr<TranslationController*> self_;
+};
+
+} // namespace velquin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace velquin {
+
+// Device-independent modifier bits, with the values the gesture is written in.
+namespace ModifierFlags {
+inline constexpr std::uint64_t Control = 0x40000;
+inline constexpr std::uint64_t Option = 0x80000;
+inline constexpr std::uint64_t Function = 0x800000;
+} // namespace ModifierFlags
+
+namespace KeyCode {
+inline constexpr std::uint16_t LeftOption = 58;
+inline constexpr std::uint16_t LeftControl = 59;
+inline constexpr std::uint16_t RightOption = 61;
+inline constexpr std::uint16_t RightControl = 62;
+} // namespace KeyCode
+
+// Sent each time a modifier key goes down or up: the modifiers held after the change, and the
+// hardware key code of the key that changed.
+struct FlagsChangedEvent {
+    std::uint64_t modifierFlags = 0;
+    std::uint16_t keyCode = 0;
+};
+
+using FlagsChangedHandler = std::function<void(const FlagsChangedEvent&)>;
+
+// Keeps a monitor installed while it lives; the monitor is removed when it is destroyed.
+class EventMonitor {
+public:
+    virtual ~EventMonitor() = default;
+};
+
+class KeyEvents {
+public:
+    virtual ~KeyEvents() = default;
+
+    // Events of other applications. Empty when the system refuses the monitor.
+    virtual std::unique_ptr<EventMonitor> addGlobalMonitorForFlagsChanged(
+        FlagsChangedHandler handler) = 0;
+    // Events of this application's own windows. Empty when the system refuses the monitor.
+    virtual std::unique_ptr<EventMonitor> addLocalMonitorForFlagsChanged(
+        FlagsChangedHandler handler) = 0;
+};
+
+} // namespace velquin

@@ -1,0 +1,43 @@
+#pragma once
+
+namespace velquin {
+
+class Clock;
+class HttpSession;
+class KeyEvents;
+class Log;
+class PointerLocation;
+class PreferencesStore;
+class RunLoop;
+class Workspace;
+
+// The platform services that class-level operations reach. `src/main` installs the real ones at
+// start; each test installs its own for its duration. Entries may be empty where nothing uses
+// them.
+struct Platform {
+    RunLoop* runLoop = nullptr;
+    Clock* clock = nullptr;
+    Log* log = nullptr;
+    PreferencesStore* preferences = nullptr;
+    PointerLocation* pointer = nullptr;
+    Workspace* workspace = nullptr;
+    KeyEvents* keyEvents = nullptr;
+    HttpSession* http = nullptr;
+
+    // The installed services; aborts when none are installed, which is a programming error.
+    static Platform& current();
+};
+
+// Installs `platform` for the life of this guard; guards nest and restore what was there.
+class PlatformInstallation {
+public:
+    explicit PlatformInstallation(Platform& platform);
+    ~PlatformInstallation();
+    PlatformInstallation(const PlatformInstallation&) = delete;
+    PlatformInstallation& operator=(const PlatformInstallation&) = delete;
+
+private:
+    Platform* previous_;
+};
+
+} // namespace velquin

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/Log.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace velquin {
+
+using PreferenceData = std::vector<std::uint8_t>;
+using PreferenceValue = std::variant<bool, std::int64_t, double, std::string, PreferenceData>;
+
+// The application's preferences: a persistent domain kept in a file, over a registration
+// domain of defaults that is never written. Main thread only.
+class PreferencesStore {
+public:
+    // Reads `file` if it exists. An unreadable or corrupt file is moved aside (never deleted)
+    // with a log line, and the store starts from its defaults. No file: memory only.
+    PreferencesStore(Log& log, std::optional<std::filesystem::path> file);
+
+    void registerDefaults(const std::map<std::string, PreferenceValue>& defaults);
+
+    std::optional<PreferenceValue> objectForKey(const std::string& key) const;
+    bool boolForKey(const std::string& key) const;
+    std::int64_t integerForKey(const std::string& key) const;
+    std::optional<std::string> stringForKey(const std::string& key) const;
+    std::optional<PreferenceData> dataForKey(const std::string& key) const;
+
+    void setObject(const std::string& key, PreferenceValue value);
+    void setBool(const std::string& key, bool value) { setObject(key, value); }
+    void setInteger(const std::string& key, std::int64_t value) { setObject(key, value); }
+    void setString(const std::string& key, std::string value) { setObject(key, std::move(value)); }
+    void setData(const std::string& key, PreferenceData value) { setObject(key, std::move(value)); }
+    void removeObjectForKey(const std::string& key);
+
+    // Writes the persistent domain to the file at once (atomically). False when it could not.
+    bool synchronize();
+
+private:
+    void load();
+
+    Log& log_;
+    std::optional<std::filesystem::path> file_;
+    std::map<std::string, PreferenceValue> registered_;
+    std::map<std::string, PreferenceValue> values_;
+};
+
+} // namespace velquin

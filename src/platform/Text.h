@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velquin {
+
+// The product keeps text as UTF-16; these convert at the edges. A lone surrogate becomes U+FFFD.
+std::string toUtf8(std::u16string_view text);
+// Invalid UTF-8 sequences become U+FFFD.
+std::u16string toUtf16(std::string_view utf8);
+// No value when `utf8` is not valid UTF-8.
+std::optional<std::u16string> decodeUtf8(std::string_view utf8);
+
+} // namespace velquin

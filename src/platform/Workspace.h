@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velquin {
+
+struct RunningApplication {
+    int pid = 0;
+    std::string bundleIdentifier;
+    bool isActive = false;
+};
+
+class Workspace {
+public:
+    virtual ~Workspace() = default;
+    // In the order in which the system lists them.
+    virtual std::vector<RunningApplication> runningApplications() const = 0;
+};
+
+} // namespace velquin

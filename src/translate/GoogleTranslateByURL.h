@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/HttpSession.h"
+#include "platform/Log.h"
+#include "translate/TranslationCompletion.h"
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace velquin {
+
+// The translation service client. One request is current at a time: starting one cancels the
+// current one. `translateText` and `cancelCurrentTranslationRequestIfAny` are called on the
+// main thread; completions of requests that reach the network run on the HTTP worker thread.
+class GoogleTranslateByURL {
+public:
+    // `host` and `client` are settings: the endpoint host and the `client` query value.
+    GoogleTranslateByURL(HttpSession& session, Log& log, std::string host, std::string client);
+
+    void translateText(const std::u16string& text, const std::string& intoLanguage,
+                       TranslationCompletion translationCompletionBlock);
+    void cancelCurrentTranslationRequestIfAny();
+
+    // The translated text of a reply, or no value. When `guessedLanguageCode` is given it is
+    // set to the detected source language, or emptied.
+    static std::optional<std::u16string> parseGoogleJSONResponseIntoReadableString(
+        const std::u16string& reply, std::optional<std::u16string>* guessedLanguageCode, Log& log);
+
+private:
+    HttpSession& session_;
+    Log& log_;
+    std::string host_;
+    std::string client_;
+    std::atomic<std::shared_ptr<HttpTask>> urlSessionTask;
+};
+
+// Percent-encodes the UTF-8 bytes of `text` (up to a U+0000) for a query value; space is "+".
+std::string urlEncode(std::u16string_view text);
+
+} // namespace velquin
