@@ -2,14 +2,20 @@
 
 namespace velquin {
 
+class Accessibility;
 class Clock;
 class HttpSession;
+class KeyEventPoster;
 class KeyEvents;
 class Log;
+class MachineIdentity;
+class Pasteboard;
 class PointerLocation;
 class PreferencesStore;
 class RunLoop;
+class Screens;
 class Workspace;
+struct Settings;
 
 // The platform services that class-level operations reach. `src/main` installs the real ones at
 // start; each test installs its own for its duration. Entries may be empty where nothing uses
@@ -23,6 +29,12 @@ struct Platform {
     Workspace* workspace = nullptr;
     KeyEvents* keyEvents = nullptr;
     HttpSession* http = nullptr;
+    MachineIdentity* machineIdentity = nullptr;
+    const Settings* settings = nullptr;
+    Accessibility* accessibility = nullptr;
+    Pasteboard* pasteboard = nullptr;
+    Screens* screens = nullptr;
+    KeyEventPoster* keyEventPoster = nullptr;
 
     // The installed services; aborts when none are installed, which is a programming error.
     static Platform& current();

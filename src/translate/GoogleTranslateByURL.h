@@ -3,6 +3,7 @@
 #include "platform/HttpSession.h"
 #include "platform/Log.h"
 #include "translate/TranslationCompletion.h"
+#include "translate/UrlEncode.h"
 
 #include <atomic>
 #include <memory>
@@ -35,8 +36,5 @@ private:
     std::string client_;
     std::atomic<std::shared_ptr<HttpTask>> urlSessionTask;
 };
-
-// Percent-encodes the UTF-8 bytes of `text` (up to a U+0000) for a query value; space is "+".
-std::string urlEncode(std::u16string_view text);
 
 } // namespace velquin

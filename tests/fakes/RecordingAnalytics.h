@@ -17,30 +17,35 @@ public:
         friend bool operator==(const Event&, const Event&) = default;
     };
 
-    void sendFirstLaunchEverAnalytics() override { events.push_back({"firstLaunchEver"}); }
+    void sendFirstLaunchEverAnalytics() override { record("firstLaunchEver"); }
     void sendTranslationHasBeenMadeAnalytics(std::int64_t counter) override {
-        events.push_back({"translationHasBeenMade", counter});
+        record("translationHasBeenMade", counter);
     }
     void sendTranslationError(std::int64_t counter, const std::u16string& errorText) override {
-        events.push_back({"translationError", counter, errorText});
+        record("translationError", counter, errorText);
     }
     void sendUsedAgreedToEnableAccessibilityAnalytics() override {
-        events.push_back({"userAgreedToEnableAccessibility"});
+        record("userAgreedToEnableAccessibility");
     }
     void sendUsedDeclinedToEnableAccessibilityAnalytics() override {
-        events.push_back({"userDeclinedToEnableAccessibility"});
+        record("userDeclinedToEnableAccessibility");
     }
     void sendOpenedSpotlightTranslationAnalytics() override {
-        events.push_back({"openedSpotlightTranslation"});
+        record("openedSpotlightTranslation");
     }
     void sendMadeSpotlightTranslationAnalytics() override {
-        events.push_back({"madeSpotlightTranslation"});
+        record("madeSpotlightTranslation");
     }
     void sendPastedSpotlightTranslationAnalytics() override {
-        events.push_back({"pastedSpotlightTranslation"});
+        record("pastedSpotlightTranslation");
     }
 
     std::vector<Event> events;
+
+private:
+    void record(std::string name, std::int64_t counter = 0, std::u16string errorText = {}) {
+        events.push_back(Event{std::move(name), counter, std::move(errorText)});
+    }
 };
 
 } // namespace velquin

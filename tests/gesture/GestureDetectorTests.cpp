@@ -113,7 +113,7 @@ const DetectorCase detectorCases[] = {
       {0.1, leftControlUp},
       {0.1, leftControlDown},
       {0.1, fnDownHeld},
-      {0.1, leftOptionDownWithFn}},
+      {0, leftOptionDownWithFn}},
      3, 0, {"de", "fr", "fr"}, 1},
     {"ReleaseWithFnHeldTranslatesThenEnds",
      {{1, leftControlDown},
@@ -125,7 +125,7 @@ const DetectorCase detectorCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, GestureDetectorTest, ::testing::ValuesIn(detectorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 using GestureDetectorClockTest = GestureFixture;
 

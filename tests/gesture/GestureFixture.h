@@ -39,9 +39,12 @@ protected:
     }
 
     void send(const FlagsChangedEvent& event) { desktop.keyEvents.sendGlobal(event); }
-    // Waits `seconds` of virtual time, then sends `event`.
+    // Runs the loop for `seconds` of virtual time, then sends `event`; 0 sends at once, with
+    // no queued work run in between.
     void sendAfter(double seconds, const FlagsChangedEvent& event) {
-        desktop.runLoop.runFor(seconds);
+        if (seconds > 0) {
+            desktop.runLoop.runFor(seconds);
+        }
         send(event);
     }
     void startGesture() {

@@ -21,7 +21,7 @@ TEST_F(TranslationControllerTest, OneGestureFromCaptureToTranslation) {
     answer(0, "Hallo");
     EXPECT_EQ(controller.getTranslationsCounter(), 1);
     EXPECT_EQ(desktop.preferences.integerForKey("totalTranslationsMadeCounter"), 1);
-    EXPECT_EQ(analytics.events, (std::vector<Event>{{"translationHasBeenMade", 1}}));
+    EXPECT_EQ(analytics.events, (std::vector<Event>{{"translationHasBeenMade", 1, {}}}));
     EXPECT_EQ(controller.lastTranslatedText, u"Hallo");
     EXPECT_EQ(popover.field, (AttributedString{u"Hallo", std::nullopt}));
     EXPECT_TRUE(desktop.log.contains("Hallo (src lang is en)"));
@@ -98,7 +98,7 @@ TEST_F(TranslationControllerTest, FnDuringARunningRequestCountsBoth) {
 
     answer(1, "Monde");
     EXPECT_EQ(analytics.events, (std::vector<Event>{{"translationError", 1, cancelledError},
-                                                    {"translationHasBeenMade", 2}}));
+                                                    {"translationHasBeenMade", 2, {}}}));
     EXPECT_EQ(popover.field.string, u"Monde");
     EXPECT_EQ(controller.lastTranslatedText, u"Monde");
 }

@@ -1,0 +1,269 @@
+#include "platform/CurlHttpSession.h"
+
+#include <atomic>
+#include <cmath>
+#include <curl/curl.h>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace velquin {
+namespace {
+
+// Longest wait of the worker when curl has no timer due sooner; wake-ups end it early.
+constexpr int idlePollMilliseconds = 1000;
+
+struct Transfer {
+    Transfer(HttpRequest request_, HttpCompletion completion_)
+        : request(std::move(request_))
+        , completion(std::move(completion_)) {}
+
+    HttpRequest request;
+    HttpCompletion completion;
+    std::atomic<bool> cancelRequested{false};
+};
+
+struct Outcome {
+    std::shared_ptr<Transfer> transfer;
+    HttpResult result;
+};
+
+HttpResult cancelledResult() {
+    return HttpResult{std::nullopt, 0, "cancelled"};
+}
+
+void initialiseCurlOnce() {
+    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    (void)initialised;
+}
+
+} // namespace
+
+struct CurlHttpSession::Shared {
+    explicit Shared(Options options_)
+        : options(std::move(options_))
+        , multi(curl_multi_init()) {}
+    ~Shared() { curl_multi_cleanup(multi); }
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
+
+    void wake() { curl_multi_wakeup(multi); }
+
+    const Options options;
+    CURLM* const multi;
+    std::mutex mutex;
+    std::vector<std::shared_ptr<Transfer>> arrived;
+    bool stopping = false;
+};
+
+class CurlHttpSession::Task final : public HttpTask {
+public:
+    Task(std::shared_ptr<Transfer> transfer, std::shared_ptr<Shared> shared)
+        : transfer_(std::move(transfer))
+        , shared_(std::move(shared)) {}
+
+    // The worker notices the flag when it wakes; a finished transfer is no longer looked at.
+    void cancel() override {
+        transfer_->cancelRequested = true;
+        shared_->wake();
+    }
+
+private:
+    std::shared_ptr<Transfer> transfer_;
+    // Keeps the multi handle alive for `wake` even after the session is gone.
+    std::shared_ptr<Shared> shared_;
+};
+
+// Everything that touches curl handles runs here, on the worker thread.
+class CurlHttpSession::Worker {
+public:
+    explicit Worker(Shared& shared)
+        : shared_(shared) {}
+
+    void run() {
+        for (;;) {
+            std::vector<std::shared_ptr<Transfer>> arrived;
+            bool stopping = false;
+            {
+                std::lock_guard lock(shared_.mutex);
+                arrived.swap(shared_.arrived);
+                stopping = shared_.stopping;
+            }
+            std::vector<Outcome> outcomes;
+            for (auto& transfer : arrived) {
+                if (stopping || transfer->cancelRequested) {
+                    outcomes.push_back({std::move(transfer), cancelledResult()});
+                } else {
+                    start(std::move(transfer), outcomes);
+                }
+            }
+            endCancelled(stopping, outcomes);
+            if (!stopping) {
+                int stillRunning = 0;
+                curl_multi_perform(shared_.multi, &stillRunning);
+                collectFinished(outcomes);
+            }
+            const bool idle = arrived.empty() && outcomes.empty() && running_.empty();
+            // Completions run without the lock: they may start or cancel tasks of this session.
+            for (auto& outcome : outcomes) {
+                outcome.transfer->completion(std::move(outcome.result));
+            }
+            if (stopping) {
+                if (idle) {
+                    return;
+                }
+                continue;
+            }
+            curl_multi_poll(shared_.multi, nullptr, 0, idlePollMilliseconds, nullptr);
+        }
+    }
+
+private:
+    struct Running {
+        explicit Running(std::shared_ptr<Transfer> transfer_)
+            : transfer(std::move(transfer_))
+            , easy(curl_easy_init()) {}
+        ~Running() {
+            curl_easy_cleanup(easy);
+            curl_slist_free_all(headers);
+        }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+        std::shared_ptr<Transfer> transfer;
+        CURL* easy;
+        curl_slist* headers = nullptr;
+        std::size_t maxBodyBytes = 0;
+        std::string body;
+        bool bodyTooLong = false;
+        char errorBuffer[CURL_ERROR_SIZE] = {};
+    };
+
+    static std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user) {
+        auto& running = *static_cast<Running*>(user);
+        const std::size_t length = size * count;
+        if (running.body.size() + length > running.maxBodyBytes) {
+            running.bodyTooLong = true;
+            return 0;
+        }
+        running.body.append(data, length);
+        return length;
+    }
+
+    void start(std::shared_ptr<Transfer> transfer, std::vector<Outcome>& outcomes) {
+        auto running = std::make_unique<Running>(std::move(transfer));
+        CURL* easy = running->easy;
+        if (easy == nullptr) {
+            outcomes.push_back({std::move(running->transfer), {{}, 0, "curl_easy_init failed"}});
+            return;
+        }
+        const HttpRequest& request = running->transfer->request;
+        const Options& options = shared_.options;
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!options.caBundlePath.empty()) {
+            curl_easy_setopt(easy, CURLOPT_CAINFO, options.caBundlePath.c_str());
+        }
+        if (!options.reuseConnections) {
+            curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        }
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                         static_cast<long>(std::llround(request.timeoutSeconds * 1000.0)));
+        if (request.method == "GET") {
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        } else {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(request.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+            if (request.method != "POST") {
+                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+            }
+        }
+        for (const auto& [name, value] : request.headers) {
+            running->headers = curl_slist_append(running->headers, (name + ": " + value).c_str());
+        }
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, running->headers);
+        running->maxBodyBytes = options.maxBodyBytes;
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Worker::appendBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, running.get());
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, running->errorBuffer);
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, running.get());
+        curl_multi_add_handle(shared_.multi, easy);
+        running_.push_back(std::move(running));
+    }
+
+    // Ends the transfers whose task was cancelled, or all of them when the session stops.
+    void endCancelled(bool all, std::vector<Outcome>& outcomes) {
+        for (auto it = running_.begin(); it != running_.end();) {
+            if (all || (*it)->transfer->cancelRequested) {
+                curl_multi_remove_handle(shared_.multi, (*it)->easy);
+                outcomes.push_back({std::move((*it)->transfer), cancelledResult()});
+                it = running_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void collectFinished(std::vector<Outcome>& outcomes) {
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(shared_.multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) {
+                continue;
+            }
+            Running* running = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &running);
+            outcomes.push_back({running->transfer, resultOf(*running, message->data.result)});
+            curl_multi_remove_handle(shared_.multi, running->easy);
+            std::erase_if(running_, [running](const auto& each) { return each.get() == running; });
+        }
+    }
+
+    HttpResult resultOf(Running& running, CURLcode code) const {
+        long status = 0;
+        curl_easy_getinfo(running.easy, CURLINFO_RESPONSE_CODE, &status);
+        if (code == CURLE_OK) {
+            return {std::move(running.body), status, {}};
+        }
+        if (running.bodyTooLong) {
+            return {std::nullopt, status,
+                    "response body exceeds " + std::to_string(running.maxBodyBytes) + " bytes"};
+        }
+        std::string error = running.errorBuffer;
+        return {std::nullopt, status, error.empty() ? curl_easy_strerror(code) : error};
+    }
+
+    Shared& shared_;
+    std::vector<std::unique_ptr<Running>> running_;
+};
+
+CurlHttpSession::CurlHttpSession(Options options) {
+    initialiseCurlOnce();
+    shared_ = std::make_shared<Shared>(std::move(options));
+    worker_ = std::thread([shared = shared_.get()] { Worker(*shared).run(); });
+}
+
+CurlHttpSession::~CurlHttpSession() {
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->stopping = true;
+    }
+    shared_->wake();
+    worker_.join();
+}
+
+std::shared_ptr<HttpTask> CurlHttpSession::startTask(HttpRequest request,
+                                                     HttpCompletion completion) {
+    auto transfer = std::make_shared<Transfer>(std::move(request), std::move(completion));
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->arrived.push_back(transfer);
+    }
+    shared_->wake();
+    return std::make_shared<Task>(std::move(transfer), shared_);
+}
+
+} // namespace velquin

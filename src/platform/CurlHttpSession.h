@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/HttpSession.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace velquin {
+
+// HttpSession on libcurl's multi interface, driven by one worker thread that the constructor
+// starts. Connections are kept alive and reused between requests; TLS peers and host names are
+// always verified. The destructor cancels whatever still runs, completing each task, and joins
+// the worker.
+class CurlHttpSession final : public HttpSession {
+public:
+    struct Options {
+        // A PEM file of certificate authorities to trust. A curl built with a CA directory, as
+        // Debian's is, keeps trusting the system's authorities from there too.
+        std::string caBundlePath;
+        // A body longer than this stops its transfer, which then completes with no body.
+        std::size_t maxBodyBytes = 4 * 1024 * 1024;
+        // Off closes every connection after its request, to measure what reuse saves.
+        bool reuseConnections = true;
+    };
+
+    explicit CurlHttpSession(Options options);
+    CurlHttpSession()
+        : CurlHttpSession(Options{}) {}
+    ~CurlHttpSession() override;
+    CurlHttpSession(const CurlHttpSession&) = delete;
+    CurlHttpSession& operator=(const CurlHttpSession&) = delete;
+
+    std::shared_ptr<HttpTask> startTask(HttpRequest request, HttpCompletion completion) override;
+
+private:
+    struct Shared;
+    class Task;
+    class Worker;
+
+    std::shared_ptr<Shared> shared_;
+    std::thread worker_;
+};
+
+} // namespace velquin

@@ -1,0 +1,111 @@
+#include "analytics/AnalyticsManagerSender.h"
+#include "backends/sim/SimDesktop.h"
+#include "backends/sim/SimMachineIdentity.h"
+#include "fakes/RecordingPopover.h"
+#include "fakes/RecordingTextCapture.h"
+#include "gesture/TranslationController.h"
+#include "platform/CurlHttpSession.h"
+#include "platform/Settings.h"
+#include "support/Recorder.h"
+#include "support/TestHttpsServer.h"
+
+#include <gtest/gtest.h>
+
+namespace velquin {
+namespace {
+
+using Request = TestHttpsServer::Request;
+constexpr double realWaitSeconds = 30;
+
+// The road of a gesture with nothing simulated past the seam's HTTP session: requests go over
+// TLS to a local endpoint that answers translations and takes the analytics events.
+class GestureOverHttpsTest : public ::testing::Test {
+protected:
+    GestureOverHttpsTest() {
+        server.setHandler([this](const Request& request) {
+            TestHttpsServer::Reply reply;
+            if (request.target.starts_with("/analytics/")) {
+                analyticsPosts.add(request);
+            } else {
+                translationRequests.add(request);
+                reply.neverFinishes = holdTranslations;
+                reply.body = R"([[["Hallo Welt","Hello world",null,null,10]],null,"en"])";
+            }
+            return reply;
+        });
+        settings.analyticsBaseUrl = "https://" + server.host();
+        platform.http = &http;
+        platform.settings = &settings;
+        platform.machineIdentity = &identity;
+        controller.googleTranslator =
+            std::make_unique<GoogleTranslateByURL>(http, desktop.log, server.host(), "gtx");
+        controller.currentDstLanguageCode = "de";
+        capture.textUnderPointer = u"Hello world";
+    }
+
+    void press(const FlagsChangedEvent& event, double after) {
+        desktop.runLoop.runFor(after);
+        controller.keyboardTapEvent(event);
+    }
+    void startGesture() {
+        press({ModifierFlags::Control, KeyCode::LeftControl}, 1.0);
+        press({0, KeyCode::LeftControl}, 0.1);
+        press({ModifierFlags::Control, KeyCode::LeftControl}, 0.1);
+    }
+    void releaseGesture() { press({0, KeyCode::LeftControl}, 0.1); }
+
+    TestHttpsServer server;
+    std::atomic<bool> holdTranslations = false;
+    Recorder<Request> translationRequests;
+    Recorder<Request> analyticsPosts;
+    SimDesktop desktop;
+    // After the run loop its completions post to, so that it is gone first.
+    CurlHttpSession http{{server.caBundlePath()}};
+    SimMachineIdentity identity;
+    Settings settings;
+    Platform platform = desktop.platform();
+    PlatformInstallation installation{platform};
+    RecordingTextCapture capture;
+    RecordingPopover popover;
+    AnalyticsManagerSender analytics;
+    TranslationController controller{{desktop.runLoop, desktop.clock, desktop.log,
+                                      desktop.preferences, desktop.pointer, desktop.workspace,
+                                      capture, popover, analytics}};
+};
+
+TEST_F(GestureOverHttpsTest, ATranslationArrivesOnTheMainQueueAndIsCounted) {
+    startGesture();
+    EXPECT_EQ(popover.field.string, u"Hello world");
+    ASSERT_TRUE(desktop.runLoop.runUntil([&] { return controller.getTranslationsCounter() == 1; },
+                                         realWaitSeconds));
+    EXPECT_EQ(popover.field, (AttributedString{u"Hallo Welt", std::nullopt}));
+    EXPECT_EQ(controller.lastTranslatedText, u"Hallo Welt");
+    ASSERT_TRUE(translationRequests.waitFor(1));
+    const auto request = translationRequests.values()[0];
+    EXPECT_EQ(request.target, "/translate_a/single?client=gtx&sl=auto&tl=de&dt=t&q=Hello+world");
+    EXPECT_EQ(request.header("User-Agent").rfind("Mozilla/5.0 (iPhone;", 0), 0u);
+    ASSERT_TRUE(analyticsPosts.waitFor(1));
+    EXPECT_EQ(analyticsPosts.values()[0].target, "/analytics/translationHasBeenMadeAnalytics");
+    EXPECT_EQ(analyticsPosts.values()[0].body, "counter=1&user=" + *identity.identifier);
+
+    releaseGesture();
+    EXPECT_FALSE(popover.shown);
+}
+
+TEST_F(GestureOverHttpsTest, ReleaseCancelsTheRequestAndItsFailureIsCounted) {
+    holdTranslations = true;
+    startGesture();
+    ASSERT_TRUE(translationRequests.waitFor(1));
+    releaseGesture();
+    EXPECT_FALSE(popover.shown);
+    ASSERT_TRUE(desktop.runLoop.runUntil([&] { return controller.getTranslationsCounter() == 1; },
+                                         realWaitSeconds));
+    EXPECT_EQ(popover.field,
+              (AttributedString{u"NSURLResponse's data is nil", NamedColor::Gray}));
+    ASSERT_TRUE(analyticsPosts.waitFor(1));
+    EXPECT_EQ(analyticsPosts.values()[0].body,
+              "counter=1&user=" + *identity.identifier + "&errorString=NSURLResponse's data is nil");
+}
+
+} // namespace
+} // namespace velquin

@@ -1,0 +1,217 @@
+#include "platform/CurlHttpSession.h"
+#include "support/Recorder.h"
+#include "support/TestHttpsServer.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace velquin {
+namespace {
+
+struct Completed {
+    HttpResult result;
+    std::thread::id thread;
+};
+
+HttpCompletion recordInto(Recorder<Completed>& recorder) {
+    return [&recorder](HttpResult result) {
+        recorder.add({std::move(result), std::this_thread::get_id()});
+    };
+}
+
+class CurlHttpSessionTest : public ::testing::Test {
+protected:
+    CurlHttpSession::Options trustingServer() const {
+        CurlHttpSession::Options options;
+        options.caBundlePath = server.caBundlePath();
+        return options;
+    }
+    HttpRequest get(const std::string& target) const {
+        HttpRequest request;
+        request.url = "https://" + server.host() + target;
+        return request;
+    }
+    // Lets the next requests hang until the server stops, and tells when each arrives.
+    void hangRequests() {
+        server.setHandler([this](const TestHttpsServer::Request&) {
+            arrived.add(true);
+            TestHttpsServer::Reply reply;
+            reply.neverFinishes = true;
+            return reply;
+        });
+    }
+
+    // The recorders outlive the server, whose handler threads write to `arrived`.
+    Recorder<Completed> completed;
+    Recorder<bool> arrived;
+    TestHttpsServer server;
+};
+
+TEST_F(CurlHttpSessionTest, GetSendsTheHeadersAndReturnsStatusAndBody) {
+    server.replyWith({201, "text/plain", "created", 0, false});
+    {
+        CurlHttpSession session(trustingServer());
+        HttpRequest request = get("/path/a%20b?x=1&y=%7C");
+        request.headers = {{"User-Agent", "velquin-test/1"}, {"X-Extra", "one two"}};
+        session.startTask(request, recordInto(completed));
+        ASSERT_TRUE(completed.waitFor(1));
+    }
+    const auto result = completed.values().at(0).result;
+    EXPECT_EQ(result.body, "created");
+    EXPECT_EQ(result.statusCode, 201);
+    EXPECT_EQ(result.error, "");
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].target, "/path/a%20b?x=1&y=%7C");
+    EXPECT_EQ(requests[0].header("User-Agent"), "velquin-test/1");
+    EXPECT_EQ(requests[0].header("X-Extra"), "one two");
+    EXPECT_EQ(requests[0].body, "");
+}
+
+TEST_F(CurlHttpSessionTest, PostSendsTheBodyByteForByte) {
+    const std::string body = std::string("a=1&b=%C3%A9&c=\0\xFF", 18);
+    {
+        CurlHttpSession session(trustingServer());
+        HttpRequest request = get("/analytics/event");
+        request.method = "POST";
+        request.body = body;
+        request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
+        session.startTask(request, recordInto(completed));
+        ASSERT_TRUE(completed.waitFor(1));
+    }
+    EXPECT_EQ(completed.values().at(0).result.statusCode, 200);
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].target, "/analytics/event");
+    EXPECT_EQ(requests[0].body, body);
+    EXPECT_EQ(requests[0].header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(requests[0].header("Content-Length"), "18");
+}
+
+TEST_F(CurlHttpSessionTest, SequentialRequestsShareOneConnectionUnlessReuseIsOff) {
+    for (const bool reuse : {true, false}) {
+        CurlHttpSession::Options options = trustingServer();
+        options.reuseConnections = reuse;
+        Recorder<Completed> done;
+        CurlHttpSession session(options);
+        session.startTask(get("/one"), recordInto(done));
+        ASSERT_TRUE(done.waitFor(1));
+        session.startTask(get("/two"), recordInto(done));
+        ASSERT_TRUE(done.waitFor(2));
+    }
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0].remotePort, requests[1].remotePort);
+    EXPECT_NE(requests[2].remotePort, requests[3].remotePort);
+}
+
+TEST_F(CurlHttpSessionTest, ABodyOverTheCapEndsWithNoBody) {
+    server.setHandler([](const TestHttpsServer::Request& request) {
+        TestHttpsServer::Reply reply;
+        reply.fillerBytes = request.target == "/at-cap" ? 100'000 : 100'001;
+        return reply;
+    });
+    CurlHttpSession::Options options = trustingServer();
+    options.maxBodyBytes = 100'000;
+    {
+        CurlHttpSession session(options);
+        session.startTask(get("/at-cap"), recordInto(completed));
+        ASSERT_TRUE(completed.waitFor(1));
+        session.startTask(get("/over-cap"), recordInto(completed));
+        ASSERT_TRUE(completed.waitFor(2));
+    }
+    const auto all = completed.values();
+    ASSERT_TRUE(all[0].result.body);
+    EXPECT_EQ(all[0].result.body->size(), 100'000u);
+    EXPECT_EQ(all[1].result.body, std::nullopt);
+    EXPECT_EQ(all[1].result.error, "response body exceeds 100000 bytes");
+}
+
+TEST_F(CurlHttpSessionTest, CancelFromAnyThreadEndsTheTaskOnTheWorker) {
+    hangRequests();
+    {
+        CurlHttpSession session(trustingServer());
+        const auto task = session.startTask(get("/hangs"), recordInto(completed));
+        ASSERT_TRUE(arrived.waitFor(1));
+        std::thread canceller([&] { task->cancel(); });
+        const auto cancellerId = canceller.get_id();
+        canceller.join();
+        ASSERT_TRUE(completed.waitFor(1));
+        task->cancel();
+        EXPECT_NE(completed.values().at(0).thread, cancellerId);
+    }
+    // The session is gone, so no completion can still be on its way.
+    const auto all = completed.values();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].result.body, std::nullopt);
+    EXPECT_EQ(all[0].result.error, "cancelled");
+    EXPECT_NE(all[0].thread, std::this_thread::get_id());
+}
+
+TEST_F(CurlHttpSessionTest, CancellingAFinishedTaskHasNoEffect) {
+    {
+        CurlHttpSession session(trustingServer());
+        const auto task = session.startTask(get("/quick"), recordInto(completed));
+        ASSERT_TRUE(completed.waitFor(1));
+        task->cancel();
+    }
+    const auto all = completed.values();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].result.body, "");
+}
+
+TEST_F(CurlHttpSessionTest, TheDestructorCompletesWhatStillRuns) {
+    hangRequests();
+    std::shared_ptr<HttpTask> task;
+    {
+        CurlHttpSession session(trustingServer());
+        task = session.startTask(get("/hangs"), recordInto(completed));
+        ASSERT_TRUE(arrived.waitFor(1));
+    }
+    task->cancel();
+    const auto all = completed.values();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].result.body, std::nullopt);
+}
+
+TEST_F(CurlHttpSessionTest, ATimeOutEndsWithNoBody) {
+    hangRequests();
+    {
+        CurlHttpSession session(trustingServer());
+        HttpRequest request = get("/hangs");
+        request.timeoutSeconds = 0.3;
+        session.startTask(request, recordInto(completed));
+        ASSERT_TRUE(completed.waitFor(1));
+    }
+    const auto result = completed.values().at(0).result;
+    EXPECT_EQ(result.body, std::nullopt);
+    EXPECT_NE(result.error.find("timed out"), std::string::npos) << result.error;
+}
+
+TEST_F(CurlHttpSessionTest, WithoutABundleOnlyTheSystemsAuthoritiesAreTrusted) {
+    {
+        CurlHttpSession session;
+        session.startTask(get("/untrusted"), recordInto(completed));
+        ASSERT_TRUE(completed.waitFor(1));
+    }
+    EXPECT_EQ(completed.values().at(0).result.body, std::nullopt);
+    EXPECT_NE(completed.values().at(0).result.error, "");
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(CurlHttpSessionTest, CompletionsMayStartTheNextTask) {
+    {
+        CurlHttpSession session(trustingServer());
+        session.startTask(get("/first"), [&](HttpResult) {
+            session.startTask(get("/second"), recordInto(completed));
+        });
+        ASSERT_TRUE(completed.waitFor(1));
+    }
+    EXPECT_EQ(completed.values().at(0).result.body, "");
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+} // namespace
+} // namespace velquin
