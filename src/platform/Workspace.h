@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ public:
     virtual ~Workspace() = default;
     // In the order in which the system lists them.
     virtual std::vector<RunningApplication> runningApplications() const = 0;
+    // The application that receives key events, or no value when none does.
+    virtual std::optional<RunningApplication> frontmostApplication() const = 0;
 };
 
 } // namespace velquin

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "backends/sim/SimAccessibility.h"
 #include "backends/sim/SimHttpSession.h"
+#include "backends/sim/SimKeyEventPoster.h"
 #include "backends/sim/SimKeyEvents.h"
 #include "backends/sim/SimLog.h"
+#include "backends/sim/SimPasteboard.h"
 #include "backends/sim/SimPointer.h"
 #include "backends/sim/SimRunLoop.h"
+#include "backends/sim/SimScreens.h"
 #include "backends/sim/SimWorkspace.h"
 #include "platform/Platform.h"
 #include "platform/PreferencesStore.h"
@@ -27,6 +31,10 @@ struct SimDesktop {
         services.workspace = &workspace;
         services.keyEvents = &keyEvents;
         services.http = &http;
+        services.accessibility = &accessibility;
+        services.pasteboard = &pasteboard;
+        services.screens = &screens;
+        services.keyEventPoster = &keyEventPoster;
         return services;
     }
 
@@ -37,6 +45,10 @@ struct SimDesktop {
     SimWorkspace workspace;
     SimKeyEvents keyEvents;
     SimHttpSession http;
+    SimPasteboard pasteboard;
+    SimScreens screens;
+    SimAccessibility accessibility{runLoop, pasteboard};
+    SimKeyEventPoster keyEventPoster;
     PreferencesStore preferences;
 };
 

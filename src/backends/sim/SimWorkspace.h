@@ -7,6 +7,15 @@ namespace velquin {
 class SimWorkspace final : public Workspace {
 public:
     std::vector<RunningApplication> runningApplications() const override { return applications_; }
+    // The first active one.
+    std::optional<RunningApplication> frontmostApplication() const override {
+        for (const auto& application : applications_) {
+            if (application.isActive) {
+                return application;
+            }
+        }
+        return std::nullopt;
+    }
     void setRunningApplications(std::vector<RunningApplication> applications) {
         applications_ = std::move(applications);
     }

@@ -1,0 +1,67 @@
+#include "backends/sim/SimAccessibility.h"
+
+namespace velquin {
+namespace {
+
+class SimSystemWideElement final : public AccessibilityElement {
+public:
+    explicit SimSystemWideElement(const SimAccessibility& accessibility)
+        : accessibility_(accessibility) {}
+
+    std::optional<std::vector<std::string>> copyAttributeNames() const override {
+        return std::vector<std::string>{AXAttribute::focusedApplication};
+    }
+    std::optional<AXValue> copyAttributeValue(std::string_view attribute) const override {
+        if (attribute != AXAttribute::focusedApplication) {
+            return std::nullopt;
+        }
+        auto application = accessibility_.focusedApplication();
+        return application ? std::optional<AXValue>(AXValue{std::move(*application)})
+                           : std::nullopt;
+    }
+    bool performAction(std::string_view) const override { return false; }
+    std::optional<AXUIElement> copyElementAtPosition(float x, float y) const override {
+        return accessibility_.elementAtPosition({x, y});
+    }
+    std::u16string description() const override { return u"<AXUIElement System Wide>"; }
+
+private:
+    const SimAccessibility& accessibility_;
+};
+
+} // namespace
+
+SimAccessibility::SimAccessibility(SimRunLoop& runLoop, SimPasteboard& pasteboard)
+    : runLoop_(runLoop)
+    , pasteboard_(pasteboard) {}
+
+AXUIElement SimAccessibility::createSystemWide() {
+    return AXUIElement(std::make_shared<SimSystemWideElement>(*this));
+}
+
+SimApplication& SimAccessibility::addApplication(int pid, std::u16string name) {
+    applications_.push_back(
+        std::make_unique<SimApplication>(runLoop_, pasteboard_, pid, std::move(name)));
+    return *applications_.back();
+}
+
+std::optional<AXUIElement> SimAccessibility::elementAtPosition(Point point) const {
+    for (const auto& application : applications_) {
+        if (!application->isRunning()) {
+            continue;
+        }
+        if (const auto hit = application->applicationElement().hitTest(point)) {
+            return hit->element();
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<AXUIElement> SimAccessibility::focusedApplication() const {
+    if (focused_ == nullptr || !focused_->isRunning()) {
+        return std::nullopt;
+    }
+    return focused_->applicationElement().element();
+}
+
+} // namespace velquin

@@ -1,0 +1,84 @@
+#include "backends/sim/SimApplication.h"
+
+#include <algorithm>
+
+namespace velquin {
+
+SimApplication::SimApplication(SimRunLoop& runLoop, SimPasteboard& pasteboard, int pid,
+                               std::u16string name)
+    : runLoop_(runLoop)
+    , pasteboard_(pasteboard)
+    , process_(std::make_shared<SimProcess>(SimProcess{pid, true}))
+    , root_(std::make_shared<SimElement>(process_, std::weak_ptr<SimElement>(),
+                                         AXRole::application)) {
+    root_->set(AXAttribute::title, AXValue{std::move(name)});
+}
+
+SimElement& SimApplication::addWindow(std::u16string title, Rect frame) {
+    return root_->addChild(AXRole::window)
+        .set(AXAttribute::title, AXValue{std::move(title)})
+        .setFrame(frame);
+}
+
+SimElement& SimApplication::addMenuBar() {
+    return root_->addChild(AXRole::menuBar);
+}
+
+SimElement& SimApplication::addMenu(SimElement& menuBar, std::u16string title) {
+    auto& menuBarItem = menuBar.addChild(AXRole::menuBarItem);
+    menuBarItem.set(AXAttribute::title, AXValue{title});
+    return menuBarItem.addChild(AXRole::menu).set(AXAttribute::title, AXValue{std::move(title)});
+}
+
+SimElement& SimApplication::addMenuItem(SimElement& menu, std::u16string title,
+                                        std::u16string cmdChar, std::int64_t cmdModifiers,
+                                        bool enabled) {
+    return menu.addChild(AXRole::menuItem)
+        .set(AXAttribute::title, AXValue{std::move(title)})
+        .set(AXAttribute::menuItemCmdChar, AXValue{std::move(cmdChar)})
+        .set(AXAttribute::menuItemCmdModifiers, AXValue{AXNumber{cmdModifiers}})
+        .set(AXAttribute::enabled, AXValue{AXNumber{std::int64_t{enabled ? 1 : 0}}});
+}
+
+void SimApplication::addEditMenus() {
+    auto& menuBar = addMenuBar();
+    addMenuItem(addMenu(menuBar, u"Apple"), u"About This Mac", u"", 0, true);
+    addMenuItem(addMenu(menuBar, u"Editor"), u"Quit Editor", u"Q", 0, true);
+    addMenuItem(addMenu(menuBar, u"File"), u"Save", u"S", 0, true);
+    auto& edit = addMenu(menuBar, u"Edit");
+    editMenu_ = &edit;
+    addMenuItem(edit, u"Cut", u"X", 0, true);
+    copyItem_ = &addMenuItem(edit, u"Copy", u"C", 0, true).onPress([this] { copySelection(); });
+    pasteItem_ =
+        &addMenuItem(edit, u"Paste", u"V", 0, true).onPress([this] { pasteOverSelection(); });
+    addMenuItem(edit, u"Select All", u"A", 0, true);
+}
+
+void SimApplication::setDocument(std::u16string text, std::size_t selectionStart,
+                                 std::size_t selectionLength) {
+    text_ = std::move(text);
+    selectionStart_ = std::min(selectionStart, text_.size());
+    selectionLength_ = std::min(selectionLength, text_.size() - selectionStart_);
+}
+
+void SimApplication::copySelection() {
+    runLoop_.scheduleTimer(copyDelay, [this] {
+        if (selectionLength_ > 0) {
+            pasteboard_.writeAsAnotherApplication({SimPasteboard::stringItem(selectedText())});
+        }
+    });
+}
+
+void SimApplication::pasteOverSelection() {
+    runLoop_.scheduleTimer(pasteDelay, [this] {
+        const auto strings = pasteboard_.readStrings();
+        if (!strings || strings->empty()) {
+            return;
+        }
+        text_.replace(selectionStart_, selectionLength_, strings->front());
+        selectionStart_ += strings->front().size();
+        selectionLength_ = 0;
+    });
+}
+
+} // namespace velquin

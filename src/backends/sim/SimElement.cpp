@@ -1,0 +1,160 @@
+#include "backends/sim/SimElement.h"
+
+#include "platform/Text.h"
+
+#include <algorithm>
+
+namespace velquin {
+namespace {
+
+class SimElementReference final : public AccessibilityElement {
+public:
+    explicit SimElementReference(std::weak_ptr<SimElement> element)
+        : element_(std::move(element)) {}
+
+    std::optional<std::vector<std::string>> copyAttributeNames() const override {
+        const auto element = element_.lock();
+        return element ? element->attributeNames() : std::nullopt;
+    }
+    std::optional<AXValue> copyAttributeValue(std::string_view attribute) const override {
+        const auto element = element_.lock();
+        return element ? element->attributeValue(attribute) : std::nullopt;
+    }
+    bool performAction(std::string_view action) const override {
+        const auto element = element_.lock();
+        return element && element->performAction(action);
+    }
+    // Only the system-wide element answers this.
+    std::optional<AXUIElement> copyElementAtPosition(float, float) const override {
+        return std::nullopt;
+    }
+    std::u16string description() const override {
+        const auto element = element_.lock();
+        return element ? element->description() : u"<AXUIElement invalid>";
+    }
+
+    std::shared_ptr<SimElement> element() const { return element_.lock(); }
+
+private:
+    std::weak_ptr<SimElement> element_;
+};
+
+bool contains(const Rect& frame, Point point) {
+    return point.x >= frame.origin.x && point.x < frame.origin.x + frame.size.width &&
+           point.y >= frame.origin.y && point.y < frame.origin.y + frame.size.height;
+}
+
+} // namespace
+
+SimElement::SimElement(std::shared_ptr<SimProcess> process, std::weak_ptr<SimElement> parent,
+                       std::u16string role)
+    : process_(std::move(process))
+    , parent_(std::move(parent)) {
+    attributes_[AXAttribute::role] = AXValue{std::move(role)};
+}
+
+SimElement& SimElement::addChild(std::u16string role) {
+    children_.push_back(std::make_shared<SimElement>(process_, weak_from_this(), std::move(role)));
+    return *children_.back();
+}
+
+SimElement& SimElement::set(const std::string& attribute, AXValue value) {
+    attributes_.insert_or_assign(attribute, std::move(value));
+    return *this;
+}
+
+SimElement& SimElement::remove(const std::string& attribute) {
+    attributes_.erase(attribute);
+    return *this;
+}
+
+SimElement& SimElement::setFrame(Rect frame) {
+    frame_ = frame;
+    return *this;
+}
+
+SimElement& SimElement::onPress(std::function<void()> handler) {
+    pressHandler_ = std::move(handler);
+    return *this;
+}
+
+AXUIElement SimElement::element() {
+    return AXUIElement(std::make_shared<SimElementReference>(weak_from_this()));
+}
+
+std::shared_ptr<SimElement> SimElement::of(const AXUIElement& element) {
+    const auto* reference = dynamic_cast<const SimElementReference*>(&element.reference());
+    return reference ? reference->element() : nullptr;
+}
+
+std::shared_ptr<SimElement> SimElement::hitTest(Point point) {
+    if (frame_ && !contains(*frame_, point)) {
+        return nullptr;
+    }
+    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+        if (auto hit = (*child)->hitTest(point)) {
+            return hit;
+        }
+    }
+    return frame_ ? shared_from_this() : nullptr;
+}
+
+std::optional<std::vector<std::string>> SimElement::attributeNames() const {
+    if (!process_->running) {
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, value] : attributes_) {
+        names.push_back(name);
+    }
+    const auto listed = [&names](const char* name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    if (!listed(AXAttribute::children)) {
+        names.emplace_back(AXAttribute::children);
+    }
+    if (!listed(AXAttribute::parent) && !parent_.expired()) {
+        names.emplace_back(AXAttribute::parent);
+    }
+    return names;
+}
+
+std::optional<AXValue> SimElement::attributeValue(std::string_view attribute) const {
+    if (!process_->running) {
+        return std::nullopt;
+    }
+    if (const auto value = attributes_.find(attribute); value != attributes_.end()) {
+        return value->second;
+    }
+    if (attribute == AXAttribute::children) {
+        AXValue::List children;
+        for (const auto& child : children_) {
+            children.push_back(AXValue{child->element()});
+        }
+        return AXValue{std::move(children)};
+    }
+    if (attribute == AXAttribute::parent) {
+        if (const auto parent = parent_.lock()) {
+            return AXValue{parent->element()};
+        }
+    }
+    return std::nullopt;
+}
+
+bool SimElement::performAction(std::string_view action) {
+    if (!process_->running || action != AXAction::press || !pressHandler_) {
+        return false;
+    }
+    ++pressCount_;
+    // The handler may change the tree, this element included: run a copy, keeping it alive.
+    const auto self = shared_from_this();
+    const auto handler = pressHandler_;
+    handler();
+    return true;
+}
+
+std::u16string SimElement::description() const {
+    return toUtf16("<AXUIElement pid=" + std::to_string(process_->pid) + ">");
+}
+
+} // namespace velquin

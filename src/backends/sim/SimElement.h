@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/Accessibility.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velquin {
+
+// The process behind a simulated application's elements: once it has quit, none answers.
+struct SimProcess {
+    int pid = 0;
+    bool running = true;
+};
+
+// One element of a simulated application's tree. The tree owns its elements; handles hold them
+// weakly, so a handle that outlives its tree finds a dead element. "AXParent" and "AXChildren"
+// come from the tree unless set explicitly; every element lists "AXChildren", every element
+// below the top lists "AXParent", and each attribute set is listed as well.
+class SimElement : public std::enable_shared_from_this<SimElement> {
+public:
+    SimElement(std::shared_ptr<SimProcess> process, std::weak_ptr<SimElement> parent,
+               std::u16string role);
+
+    SimElement& addChild(std::u16string role);
+    SimElement& set(const std::string& attribute, AXValue value);
+    SimElement& remove(const std::string& attribute);
+    // In the accessibility interface's coordinates; elements without a frame are never hit.
+    SimElement& setFrame(Rect frame);
+    // Runs on "AXPress", also when the element is disabled, as the interface does.
+    SimElement& onPress(std::function<void()> handler);
+
+    // A new handle to this element.
+    AXUIElement element();
+    // The element a handle of this backend refers to, or null for a dead or foreign one.
+    static std::shared_ptr<SimElement> of(const AXUIElement& element);
+
+    const std::vector<std::shared_ptr<SimElement>>& children() const { return children_; }
+    int pressCount() const { return pressCount_; }
+    // The deepest element with a frame that holds `point`, later children first.
+    std::shared_ptr<SimElement> hitTest(Point point);
+
+    // The answers to the queries of the accessibility interface; empty when the process quit.
+    std::optional<std::vector<std::string>> attributeNames() const;
+    std::optional<AXValue> attributeValue(std::string_view attribute) const;
+    bool performAction(std::string_view action);
+    std::u16string description() const;
+
+private:
+    std::shared_ptr<SimProcess> process_;
+    std::weak_ptr<SimElement> parent_;
+    std::vector<std::shared_ptr<SimElement>> children_;
+    std::map<std::string, AXValue, std::less<>> attributes_;
+    std::optional<Rect> frame_;
+    std::function<void()> pressHandler_;
+    int pressCount_ = 0;
+};
+
+} // namespace velquin

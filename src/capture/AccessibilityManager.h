@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Accessibility.h"
+
+#include <optional>
+#include <string>
+
+namespace velquin {
+
+// Reads text from other applications and pastes into them, through the accessibility interface
+// and the general pasteboard, which it always gives back as it found it. Class-level operations
+// only; they reach the platform through `Platform::current()` and run on the main thread. Each
+// that presses an item or posts a key runs the main run loop for a moment while the other
+// application acts, and work queued meanwhile may run inside it, this class's operations too.
+class AccessibilityManager {
+public:
+    AccessibilityManager() = delete;
+
+    // The text under the pointer, holding at least one letter: what the owning application's
+    // Copy command gives, else the longest of the element's own texts. Remembers the element.
+    static std::optional<std::u16string> getStringForCurrentUIElement();
+    // The focused application, owned by the caller.
+    static std::optional<AXUIElement> getActiveApplicationElement();
+
+    // What the Copy command of the application that contains `element` puts on the pasteboard.
+    static std::optional<std::u16string> clickCopyMenuCommandForApplicationThatContainsAXElement(
+        const std::optional<AXUIElement>& element);
+
+    // Pastes `andPasteText` through the Paste command of the application of the remembered
+    // element.
+    static void
+    clickPasteMenuCommandForApplicationThatContainsAXElement(const std::u16string& andPasteText);
+    // Pastes `andPasteText` through the Paste command of `element`, which must itself be an
+    // application element.
+    static void
+    clickPasteMenuCommandForApplicationAXElement(const std::optional<AXUIElement>& element,
+                                                 const std::u16string& andPasteText);
+
+    // The text the front application (the Books reader) copies on Command-C, cleaned of what the
+    // reader adds to it.
+    static std::optional<std::u16string> getStringForBooksApp();
+
+    // The element of the last capture that reached one; empty until then. Process-wide.
+    static const std::optional<AXUIElement>& currentlyProcessedElement();
+};
+
+} // namespace velquin

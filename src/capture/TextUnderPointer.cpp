@@ -1,0 +1,78 @@
+#include "capture/AccessibilityManager.h"
+#include "capture/CharacterSets.h"
+#include "capture/ElementUtilities.h"
+#include "capture/ScreenPointConversion.h"
+#include "capture/ValueDescription.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "platform/PointerLocation.h"
+#include "platform/Screens.h"
+
+namespace velquin {
+namespace {
+
+std::optional<AXUIElement>& storedElement() {
+    static std::optional<AXUIElement> element;
+    return element;
+}
+
+// The attributes whose texts are the candidates, in the order that breaks ties.
+constexpr const char* textAttributes[] = {AXAttribute::value, AXAttribute::title, AXAttribute::help,
+                                          AXAttribute::description};
+
+std::optional<AXUIElement> focusedWindow(const AXUIElement& systemWide) {
+    const auto application =
+        asElement(systemWide.copyAttributeValue(AXAttribute::focusedApplication));
+    if (!application) {
+        return std::nullopt;
+    }
+    return asElement(application->copyAttributeValue(AXAttribute::focusedWindow));
+}
+
+} // namespace
+
+const std::optional<AXUIElement>& AccessibilityManager::currentlyProcessedElement() {
+    return storedElement();
+}
+
+std::optional<std::u16string> AccessibilityManager::getStringForCurrentUIElement() {
+    auto& platform = Platform::current();
+    const auto systemWide = platform.accessibility->createSystemWide();
+    const auto position =
+        flippedScreenPoint(platform.pointer->mouseLocation(), platform.screens->screenFrames());
+
+    auto element = systemWide.copyElementAtPosition(static_cast<float>(position.x),
+                                                    static_cast<float>(position.y));
+    if (!element) {
+        element = focusedWindow(systemWide);
+        if (!element) {
+            platform.log->write("element is nil");
+            return std::nullopt;
+        }
+        platform.log->write("At least we found a focused window ");
+    }
+    storedElement() = element;
+
+    // The local element, not the stored one: work run during the Copy wait may capture again.
+    auto copied = clickCopyMenuCommandForApplicationThatContainsAXElement(element);
+
+    std::optional<std::u16string> longest;
+    for (const auto* attribute : textAttributes) {
+        auto text = descriptionOfAttributeValue(*element, attribute);
+        // Strictly longer, in UTF-16 code units: on a tie the earlier attribute stays.
+        if (containsLetters(text) && (!longest || text->size() > longest->size())) {
+            longest = std::move(text);
+        }
+    }
+    if (containsLetters(copied)) {
+        return copied;
+    }
+    return longest;
+}
+
+std::optional<AXUIElement> AccessibilityManager::getActiveApplicationElement() {
+    const auto systemWide = Platform::current().accessibility->createSystemWide();
+    return asElement(systemWide.copyAttributeValue(AXAttribute::focusedApplication));
+}
+
+} // namespace velquin

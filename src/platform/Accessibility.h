@@ -1,0 +1,162 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace velquin {
+
+// Attribute, role and action names of the accessibility interface that the product asks for.
+namespace AXAttribute {
+inline constexpr char role[] = "AXRole";
+inline constexpr char title[] = "AXTitle";
+inline constexpr char value[] = "AXValue";
+inline constexpr char help[] = "AXHelp";
+inline constexpr char description[] = "AXDescription";
+inline constexpr char parent[] = "AXParent";
+inline constexpr char children[] = "AXChildren";
+inline constexpr char enabled[] = "AXEnabled";
+inline constexpr char focusedApplication[] = "AXFocusedApplication";
+inline constexpr char focusedWindow[] = "AXFocusedWindow";
+inline constexpr char menuItemCmdChar[] = "AXMenuItemCmdChar";
+inline constexpr char menuItemCmdModifiers[] = "AXMenuItemCmdModifiers";
+} // namespace AXAttribute
+
+namespace AXRole {
+inline constexpr char16_t application[] = u"AXApplication";
+inline constexpr char16_t window[] = u"AXWindow";
+inline constexpr char16_t menuBar[] = u"AXMenuBar";
+inline constexpr char16_t menuBarItem[] = u"AXMenuBarItem";
+inline constexpr char16_t menu[] = u"AXMenu";
+inline constexpr char16_t menuItem[] = u"AXMenuItem";
+} // namespace AXRole
+
+namespace AXAction {
+inline constexpr char press[] = "AXPress";
+} // namespace AXAction
+
+class AXUIElement;
+struct AXValue;
+
+// A number as the element gives it; booleans come as the integers 0 and 1.
+struct AXNumber {
+    std::variant<std::int64_t, double> value;
+
+    // Floating values are cut toward zero and held to the integers' range; NaN gives 0. The
+    // number comes from another application, so nothing about it can be assumed.
+    std::int64_t integerValue() const {
+        if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+            return *integer;
+        }
+        const double number = std::get<double>(value);
+        constexpr double limit = 9223372036854775808.0; // 2^63
+        if (std::isnan(number)) {
+            return 0;
+        }
+        if (number >= limit) {
+            return std::numeric_limits<std::int64_t>::max();
+        }
+        if (number < -limit) {
+            return std::numeric_limits<std::int64_t>::min();
+        }
+        return static_cast<std::int64_t>(number);
+    }
+    // Compares the number as given, without cutting it.
+    bool operator==(std::int64_t other) const {
+        return std::visit(
+            [other](auto number) { return number == static_cast<decltype(number)>(other); }, value);
+    }
+};
+
+struct AXRange {
+    std::int64_t location = 0;
+    std::int64_t length = 0;
+    friend bool operator==(const AXRange&, const AXRange&) = default;
+};
+
+// An accessibility value of a kind the interface cannot take apart: another value type, or a
+// point, size, rectangle or range whose contents could not be extracted.
+struct AXOpaqueValue {
+    friend bool operator==(const AXOpaqueValue&, const AXOpaqueValue&) = default;
+};
+
+// Any other object, known only by its ordinary text form.
+struct AXOtherValue {
+    std::u16string description;
+    friend bool operator==(const AXOtherValue&, const AXOtherValue&) = default;
+};
+
+// One element of another application. The backend's reference is released when the last handle
+// to it goes; copying a handle keeps the same reference. Every query is a synchronous request to
+// the element's application: one that does not answer, or has quit, makes it fail, and a failure
+// is an empty result, never an exception.
+class AccessibilityElement {
+public:
+    virtual ~AccessibilityElement() = default;
+
+    virtual std::optional<std::vector<std::string>> copyAttributeNames() const = 0;
+    virtual std::optional<AXValue> copyAttributeValue(std::string_view attribute) const = 0;
+    // False when the element refused or did not answer.
+    virtual bool performAction(std::string_view action) const = 0;
+    // In the accessibility interface's coordinates: origin at the top left of the main screen,
+    // y downwards. Asked of the system-wide element, it finds the element of any application.
+    virtual std::optional<AXUIElement> copyElementAtPosition(float x, float y) const = 0;
+    // The interface's generic text for the element, for when nothing better can be read.
+    virtual std::u16string description() const = 0;
+};
+
+// An owned handle to an element; never empty (absence is spelt std::optional<AXUIElement>).
+class AXUIElement {
+public:
+    explicit AXUIElement(std::shared_ptr<const AccessibilityElement> reference)
+        : reference_(std::move(reference)) {}
+
+    std::optional<std::vector<std::string>> copyAttributeNames() const {
+        return reference_->copyAttributeNames();
+    }
+    std::optional<AXValue> copyAttributeValue(std::string_view attribute) const;
+    bool performAction(std::string_view action) const { return reference_->performAction(action); }
+    std::optional<AXUIElement> copyElementAtPosition(float x, float y) const {
+        return reference_->copyElementAtPosition(x, y);
+    }
+    std::u16string description() const { return reference_->description(); }
+
+    // For a backend to find its own reference again.
+    const AccessibilityElement& reference() const { return *reference_; }
+
+private:
+    std::shared_ptr<const AccessibilityElement> reference_;
+};
+
+// The value of an attribute.
+struct AXValue {
+    using List = std::vector<AXValue>;
+    std::variant<std::u16string, AXNumber, Point, Size, Rect, AXRange, AXUIElement, List,
+                 AXOpaqueValue, AXOtherValue>
+        value;
+
+    template <typename T> const T* get() const { return std::get_if<T>(&value); }
+};
+
+inline std::optional<AXValue> AXUIElement::copyAttributeValue(std::string_view attribute) const {
+    return reference_->copyAttributeValue(attribute);
+}
+
+class Accessibility {
+public:
+    virtual ~Accessibility() = default;
+    // The element that stands for the whole system: its focused application, the element at a
+    // screen position.
+    virtual AXUIElement createSystemWide() = 0;
+};
+
+} // namespace velquin
