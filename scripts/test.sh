@@ -9,6 +9,10 @@ sanitize="${2:-}"
 shift $(( $# > 2 ? 2 : $# ))
 
 scripts/install-packages.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQUIN_SANITIZE="$sanitize"
+# Benchmarks measure nothing useful under a sanitizer.
+benchmarks=ON
+[ -z "$sanitize" ] || benchmarks=OFF
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQUIN_SANITIZE="$sanitize" \
+    -DVELQUIN_BUILD_BENCHMARKS="$benchmarks"
 cmake --build "$build" --parallel
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "$@"
