@@ -6,7 +6,7 @@
 namespace velquin {
 
 // The platform's standard colours that the product names; a backend renders them.
-enum class NamedColor { Gray };
+enum class NamedColor { Gray, Clear };
 
 // Text with an optional foreground colour over the whole text.
 struct AttributedString {

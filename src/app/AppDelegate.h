@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/KeyboardPreferencesWindow.h"
+#include "app/LanguageCatalogue.h"
+#include "app/TypingMode.h"
+#include "gesture/SeedWindowTranslationPopover.h"
+#include "gesture/TranslationController.h"
+#include "platform/Alerts.h"
+#include "platform/AppMover.h"
+#include "platform/Application.h"
+#include "platform/HttpSession.h"
+#include "platform/InterfaceResources.h"
+#include "platform/Locale.h"
+#include "platform/LoginItems.h"
+#include "platform/Menu.h"
+#include "platform/NamedImages.h"
+#include "platform/ProcessTrust.h"
+#include "platform/Settings.h"
+#include "platform/StatusBar.h"
+#include "platform/Updater.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velquin {
+
+// The application controller: starts the program in a fixed order, then holds its long-lived
+// objects for the life of the process and answers the status menu. The translation popover and
+// the gesture are operations of this same object and share its fields. One per process; main
+// thread only.
+class AppDelegate : public SeedWindowTranslationPopover,
+                    public TranslationController,
+                    public ApplicationDelegate {
+public:
+    struct Services {
+        RunLoop& runLoop;
+        Clock& clock;
+        Log& log;
+        PreferencesStore& preferences;
+        PointerLocation& pointer;
+        Workspace& workspace;
+        KeyEvents& keyEvents;
+        HttpSession& http;
+        StatusBar& statusBar;
+        NamedImages& images;
+        InterfaceResources& interfaceResources;
+        WindowFactory& windows;
+        PopoverFactory& popovers;
+        Animator& animator;
+        Alerts& alerts;
+        Application& application;
+        LoginItems& loginItems;
+        Updater& sharedUpdater;
+        AppMover& appMover;
+        Locale& locale;
+        ProcessTrust& processTrust;
+        TextCapture& capture;
+        AnalyticsSender& analytics;
+        TypingMode& typingMode;
+        KeyboardPreferencesWindowFactory makePreferencesWindowController;
+        Settings settings;
+    };
+
+    explicit AppDelegate(Services services);
+    ~AppDelegate() override;
+
+    // Runs the start-up sequence.
+    void applicationDidFinishLaunching() override;
+    void applicationWillTerminate() override;
+    bool applicationShouldTerminateAfterLastWindowClosed() override;
+
+    void onFirstApplicationLaunchEver();
+    void showPreferencesWindow();
+    void checkForUpdates(const MenuItem* sender);
+    // A null sender is not a menu item: nothing changes.
+    void setAutostartWithOSX(MenuItem* sender);
+
+    // The language catalogue and the two destination languages.
+    std::optional<LanguageEntry> languageWithCode(const std::string& code) const;
+    std::optional<LanguageEntry> getPreviouslyUsedLanguage() const;
+    std::optional<LanguageEntry> getPreviouslyUsedLanguage2() const;
+    void setLanguage(const LanguageEntry& language);
+    void setLanguage2(const LanguageEntry& language);
+    void selectedLanguage(const MenuItem* sender);
+    void selectedLanguage2(const MenuItem* sender);
+
+    void addStatusBarItem();
+
+    // The accessibility-trust monitor: one check, which arms the next one.
+    void startRegularlyCheckingIfProcessIsTrusted();
+    void makeTrustedMenuItem();
+
+    std::shared_ptr<StatusItem> statusItem;
+    std::unique_ptr<EventMonitor> localTap;
+    std::unique_ptr<EventMonitor> globalTap;
+    std::vector<LanguageEntry> bingTranslatorLanguages;
+    Updater* updater = nullptr;
+    std::shared_ptr<MenuItem> destLanguageMenuItem;
+    std::shared_ptr<MenuItem> destLanguageMenuItem2;
+    std::unique_ptr<KeyboardPreferencesWindow> preferencesWindowController;
+    std::shared_ptr<Menu> statusItemMenuAppTrusted;
+    std::shared_ptr<Menu> statusItemMenuAppNotTrusted;
+
+private:
+    std::shared_ptr<MenuItem> menuItem(std::u16string title, MenuItem::Action action) const;
+    // The catalogue entry at the sender's position in its menu.
+    std::optional<LanguageEntry> languageAtPositionOf(const MenuItem* sender) const;
+    void showChosenLanguage(MenuItem* languageItem, std::u16string_view titleFormatTail,
+                            const LanguageEntry& language);
+    void installStatusMenu(const std::shared_ptr<Menu>& menu);
+    // False when the user declined and the application is ending.
+    bool askForAccessibilityConsent();
+    void endAfterMonitorFailure();
+    void endApplication();
+
+    Services appServices_;
+    // Once per run: there is one controller per process.
+    bool consentDialogShown_ = false;
+    // Where terminating returns (the simulated desktop) nothing may follow it.
+    bool ended_ = false;
+    std::optional<RunLoop::TimerId> trustCheckTimer_;
+};
+
+} // namespace velquin

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Locale.h"
+
+namespace velquin {
+
+class SimLocale final : public Locale {
+public:
+    std::vector<std::string> preferredLanguages() const override { return preferredLanguages_; }
+    void setPreferredLanguages(std::vector<std::string> languages) {
+        preferredLanguages_ = std::move(languages);
+    }
+
+private:
+    std::vector<std::string> preferredLanguages_{"en"};
+};
+
+} // namespace velquin

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/RecordingPreferencesWindow.h"
+#include "app/RecordingTypingMode.h"
+#include "app/VelquinApplication.h"
+#include "backends/sim/SimDesktop.h"
+#include "backends/sim/SimShell.h"
+#include "fakes/RecordingAnalytics.h"
+#include "fakes/RecordingTextCapture.h"
+
+#include <optional>
+
+namespace velquin {
+
+namespace Keys {
+inline constexpr FlagsChangedEvent leftControlDown{ModifierFlags::Control, KeyCode::LeftControl};
+inline constexpr FlagsChangedEvent leftControlUp{0, KeyCode::LeftControl};
+} // namespace Keys
+
+// One run of the program on a simulated desktop and shell: trusted, with the application's
+// resources, until a test says otherwise before `start`. Preferences are memory-only unless a
+// file is given, which a later run may read again.
+struct SimulatedRun {
+    explicit SimulatedRun(std::optional<std::filesystem::path> preferencesFile = std::nullopt)
+        : desktop(std::move(preferencesFile)) {
+        shell.images.addImage("LightAndDarkIcon", {32, 32});
+        shell.images.addImage("AppIcon-Inverted-32", {32, 32});
+        shell.interfaceResources.defineLayout("PopOverViewController", {"textField"});
+        shell.processTrust.setTrusted(true);
+        settings.translationHost = "example.test";
+        capture.textUnderPointer = u"Hello";
+        desktop.pointer.moveTo({300, 400});
+    }
+
+    // The one call the process entry makes.
+    void start() {
+        velquin.emplace(desktop.platform(), services());
+        velquin->run();
+    }
+
+    AppDelegate& app() { return velquin->appDelegate(); }
+    SimStatusItem& statusItem() { return *shell.statusBar.items().at(0); }
+    // Item `index` of the menu the status item shows now.
+    MenuItem& shownItem(std::size_t index) { return *statusItem().menu()->items().at(index); }
+
+    // Left Control down, up and down again within the double-press window, after a pause.
+    void startGesture() {
+        desktop.runLoop.runFor(1.0);
+        desktop.keyEvents.sendGlobal(Keys::leftControlDown);
+        desktop.runLoop.runFor(0.1);
+        desktop.keyEvents.sendGlobal(Keys::leftControlUp);
+        desktop.runLoop.runFor(0.1);
+        desktop.keyEvents.sendGlobal(Keys::leftControlDown);
+    }
+
+    SimDesktop desktop;
+    SimShell shell{desktop.runLoop};
+    Settings settings;
+    RecordingTextCapture capture;
+    RecordingAnalytics analytics;
+    RecordingTypingMode typingMode{shell.journal};
+    std::optional<VelquinApplication> velquin;
+
+private:
+    AppDelegate::Services services() {
+        return {desktop.runLoop,
+                desktop.clock,
+                desktop.log,
+                desktop.preferences,
+                desktop.pointer,
+                desktop.workspace,
+                desktop.keyEvents,
+                desktop.http,
+                shell.statusBar,
+                shell.images,
+                shell.interfaceResources,
+                shell.windows,
+                shell.popovers,
+                shell.animator,
+                shell.alerts,
+                shell.application,
+                shell.loginItems,
+                shell.updater,
+                shell.appMover,
+                shell.locale,
+                shell.processTrust,
+                capture,
+                analytics,
+                typingMode,
+                [this] { return std::make_unique<RecordingPreferencesWindow>(shell.journal); },
+                settings};
+    }
+};
+
+} // namespace velquin
