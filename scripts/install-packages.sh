@@ -6,6 +6,12 @@ packages=(
     build-essential cmake ninja-build pkg-config clang-format
     libcurl4-openssl-dev nlohmann-json3-dev libutf8proc-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl
+    # The Linux desktop backend.
+    qt6-base-dev libatspi2.0-dev libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxfixes-dev
+    libxcb-xinput-dev
+    # A throwaway desktop for its tests and the demo.
+    xvfb x11-utils xdotool xclip imagemagick at-spi2-core dbus dbus-x11 mousepad openbox
+    fonts-dejavu-core python3-pyatspi
 )
 
 missing=()
