@@ -73,7 +73,10 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     lastControlKeyPressedTime = appServices_.clock.now();
 
-    appServices_.typingMode.registerTypingModeObserver();
+    if (appServices_.makeTypingMode) {
+        typingMode = appServices_.makeTypingMode(*this);
+        typingMode->registerTypingModeObserver();
+    }
 
     if (appServices_.makePreferencesWindowController) {
         preferencesWindowController = appServices_.makePreferencesWindowController();

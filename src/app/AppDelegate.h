@@ -59,7 +59,7 @@ public:
         ProcessTrust& processTrust;
         TextCapture& capture;
         AnalyticsSender& analytics;
-        TypingMode& typingMode;
+        TypingModeFactory makeTypingMode;
         KeyboardPreferencesWindowFactory makePreferencesWindowController;
         Settings settings;
     };
@@ -101,6 +101,8 @@ public:
     std::shared_ptr<MenuItem> destLanguageMenuItem;
     std::shared_ptr<MenuItem> destLanguageMenuItem2;
     std::unique_ptr<KeyboardPreferencesWindow> preferencesWindowController;
+    // A member, so that it goes before the controller whose fields it shares.
+    std::unique_ptr<TypingMode> typingMode;
     std::shared_ptr<Menu> statusItemMenuAppTrusted;
     std::shared_ptr<Menu> statusItemMenuAppNotTrusted;
 

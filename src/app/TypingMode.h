@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 namespace velquin {
+
+class TranslationController;
 
 // The typing mode as start-up wires it.
 class TypingMode {
@@ -10,5 +15,10 @@ public:
     // "OpenTypingModeNotification".
     virtual void registerTypingModeObserver() = 0;
 };
+
+// Makes the typing mode at start-up. It shares the translation client, the destination language
+// and the `spotlight` field with `controller`, which owns it.
+using TypingModeFactory =
+    std::function<std::unique_ptr<TypingMode>(TranslationController& controller)>;
 
 } // namespace velquin

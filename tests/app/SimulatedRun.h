@@ -2,9 +2,12 @@
 
 #include "app/RecordingPreferencesWindow.h"
 #include "app/RecordingTypingMode.h"
+#include "app/TypingModeWiring.h"
 #include "app/VelquinApplication.h"
 #include "backends/sim/SimDesktop.h"
 #include "backends/sim/SimShell.h"
+#include "backends/sim/SimShortcutBinder.h"
+#include "backends/sim/SimWindowLayouts.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/RecordingTextCapture.h"
 
@@ -58,10 +61,18 @@ struct SimulatedRun {
     Settings settings;
     RecordingTextCapture capture;
     RecordingAnalytics analytics;
-    RecordingTypingMode typingMode{shell.journal};
+    // The real typing mode and keyboard-preferences window in place of the recording stand-ins.
+    bool realTypingMode = false;
+    NotificationCenter notificationCenter;
+    SimWindowLayouts layouts{desktop.preferences, desktop.log};
+    SimShortcutBinder binder{desktop.preferences, desktop.log};
     std::optional<VelquinApplication> velquin;
 
 private:
+    TypingModeServices typingModeServices() {
+        return {desktop.runLoop, desktop.log,  desktop.preferences, notificationCenter,
+                layouts,         binder,       analytics};
+    }
     AppDelegate::Services services() {
         return {desktop.runLoop,
                 desktop.clock,
@@ -86,8 +97,15 @@ private:
                 shell.processTrust,
                 capture,
                 analytics,
-                typingMode,
-                [this] { return std::make_unique<RecordingPreferencesWindow>(shell.journal); },
+                realTypingMode ? makeTypingModeFactory(typingModeServices())
+                               : [this](TranslationController&) -> std::unique_ptr<TypingMode> {
+                    return std::make_unique<RecordingTypingMode>(shell.journal);
+                },
+                realTypingMode
+                    ? makePreferencesWindowFactory(typingModeServices())
+                    : [this]() -> std::unique_ptr<KeyboardPreferencesWindow> {
+                    return std::make_unique<RecordingPreferencesWindow>(shell.journal);
+                },
                 settings};
     }
 };

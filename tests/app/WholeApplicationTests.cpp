@@ -1,4 +1,5 @@
 #include "app/SimulatedRun.h"
+#include "typing/SpotlightLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,42 @@ TEST(WholeApplicationTest, APopoverTheUserClickedAwayTakesTheRestOfItsGesture) {
     ASSERT_EQ(run.shell.popovers.popovers().size(), 2u);
     EXPECT_TRUE(run.shell.popovers.popovers()[1]->properties().isShown);
     EXPECT_EQ(run.shell.windows.windows().size(), 2u);
+}
+
+TEST(WholeApplicationTest, OptionSpaceOpensTheTypingPanelAndEnterPastesIntoTheFocusedEditor) {
+    SimulatedRun run;
+    run.realTypingMode = true;
+    run.layouts.definePanelLayout("SpotlightWindowController", spotlightLayout());
+    run.layouts.defineWindowLayout("PreferencesWindowController", {"typingModeShortcutView"});
+    auto& editor = run.desktop.accessibility.addApplication(101, u"Editor");
+    editor.addEditMenus();
+    editor.setDocument(u"Dear ", 5, 0);
+    run.desktop.accessibility.setFocusedApplication(&editor);
+    run.desktop.preferences.setString("previouslyUsedLanguageCode", "de");
+    run.desktop.preferences.setBool("HasBeenLaunchedBefore", true);
+    run.start();
+
+    run.binder.press({49, ModifierFlags::Option});
+    const auto& panel = run.layouts.panels().at(0);
+    ASSERT_TRUE(panel.panel->isVisible());
+    ASSERT_NE(run.app().spotlight, nullptr);
+    panel.textFields.at("inputTextField")->userEdits(u"Hello");
+    run.desktop.runLoop.runFor(0.5);
+    ASSERT_EQ(run.desktop.http.requestCount(), 1u);
+    EXPECT_TRUE(run.desktop.http.request(0).url.ends_with("&tl=de&dt=t&q=Hello"));
+
+    answer(run, 0, "Hallo");
+    EXPECT_EQ(panel.textFields.at("detailsTextField")->stringValue(), u"Hallo");
+    panel.textFields.at("inputTextField")->pressEnter();
+    run.desktop.runLoop.runFor(1.0);
+    EXPECT_FALSE(panel.panel->isVisible());
+    EXPECT_EQ(editor.text(), u"Dear Hallo");
+    EXPECT_EQ(run.analytics.events,
+              (std::vector<Event>{{"openedSpotlightTranslation", 0, {}},
+                                  {"madeSpotlightTranslation", 0, {}},
+                                  {"pastedSpotlightTranslation", 0, {}}}));
+    // Typing-mode requests are not the gesture's: the counter stays.
+    EXPECT_EQ(run.app().getTranslationsCounter(), 0);
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+#include "backends/sim/SimShortcutRecorder.h"
+
+#include "platform/ShortcutArchive.h"
+
+namespace velquin {
+
+void SimShortcutRecorder::record(const KeyboardShortcut& shortcut) {
+    if (key_) {
+        preferences_.setData(*key_, archivedDataWithRootObject(shortcut));
+    }
+}
+
+void SimShortcutRecorder::clear() {
+    if (key_) {
+        preferences_.removeObjectForKey(*key_);
+    }
+}
+
+std::optional<KeyboardShortcut> SimShortcutRecorder::shownShortcut() const {
+    return key_ ? shortcutForKey(preferences_, *key_, log_) : std::nullopt;
+}
+
+} // namespace velquin

@@ -1,0 +1,60 @@
+#include "typing/PreferencesWindowController.h"
+
+#include "platform/KeyEvents.h"
+#include "platform/ShortcutArchive.h"
+#include "typing/TypingModeNotifications.h"
+
+namespace velquin {
+namespace {
+
+constexpr char typingModeKeyboardShortcutKey[] = "TypingModeKeyboardShortcut";
+constexpr std::uint16_t spaceKeyCode = 49;
+
+} // namespace
+
+PreferencesWindowController::PreferencesWindowController(Services services,
+                                                         std::string windowNibName)
+    : services_(services)
+    , windowNibName_(std::move(windowNibName)) {}
+
+LayoutWindow* PreferencesWindowController::window() {
+    if (!loaded_) {
+        loaded_ = services_.layouts.loadWindow(windowNibName_);
+        if (!loaded_) {
+            return nullptr;
+        }
+        const auto recorder = loaded_->shortcutRecorders.find("typingModeShortcutView");
+        if (recorder != loaded_->shortcutRecorders.end()) {
+            typingModeShortcutView = recorder->second.get();
+        }
+        windowDidLoad();
+    }
+    return loaded_->window.get();
+}
+
+void PreferencesWindowController::showWindow() {
+    if (auto* preferencesWindow = window()) {
+        preferencesWindow->makeKeyAndOrderFront();
+    }
+}
+
+void PreferencesWindowController::windowDidLoad() {
+    setupShortcuts();
+}
+
+void PreferencesWindowController::setupShortcuts() {
+    const KeyboardShortcut optionSpace{spaceKeyCode, ModifierFlags::Option};
+    // The registration domain only: the user's own preferences keep no value until they record
+    // one.
+    services_.preferences.registerDefaults(
+        {{typingModeKeyboardShortcutKey, archivedDataWithRootObject(optionSpace)}});
+    if (typingModeShortcutView != nullptr) {
+        typingModeShortcutView->setAssociatedUserDefaultsKey(typingModeKeyboardShortcutKey);
+    }
+    auto& center = services_.notificationCenter;
+    services_.sharedBinder.bindShortcutWithDefaultsKey(typingModeKeyboardShortcutKey, [&center] {
+        center.postNotificationName(openTypingModeNotification, nullptr);
+    });
+}
+
+} // namespace velquin

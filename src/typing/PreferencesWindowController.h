@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/NotificationCenter.h"
+#include "platform/PreferencesStore.h"
+#include "platform/ShortcutBinder.h"
+#include "platform/WindowLayouts.h"
+
+#include <optional>
+#include <string>
+
+namespace velquin {
+
+// The keyboard-preferences window, in which the user sees and records the typing-mode shortcut.
+// Loading the window registers the default shortcut, Option-Space, and binds the shortcut to
+// "OpenTypingModeNotification", so the shortcut works without the window ever being shown.
+// Main thread only.
+class PreferencesWindowController {
+public:
+    struct Services {
+        WindowLayouts& layouts;
+        PreferencesStore& preferences;
+        ShortcutBinder& sharedBinder;
+        NotificationCenter& notificationCenter;
+    };
+
+    // `windowNibName` names the window's layout, which has the shortcut recorder
+    // "typingModeShortcutView".
+    PreferencesWindowController(Services services, std::string windowNibName);
+
+    // Loads the window on first access; null while its layout cannot be loaded.
+    LayoutWindow* window();
+    void showWindow();
+
+    void windowDidLoad();
+    void setupShortcuts();
+
+    ShortcutRecorder* typingModeShortcutView = nullptr;
+
+private:
+    Services services_;
+    std::string windowNibName_;
+    std::optional<LoadedWindow> loaded_;
+};
+
+} // namespace velquin

@@ -1,0 +1,121 @@
+#include "typing/TypingModeFlow.h"
+
+#include "capture/AccessibilityManager.h"
+#include "platform/Text.h"
+#include "typing/TypingModeNotifications.h"
+
+namespace velquin {
+namespace {
+
+constexpr char spotlightWindowNibName[] = "SpotlightWindowController";
+constexpr std::size_t textLimit = 300;
+constexpr char16_t truncationSuffix[] = u"...";
+constexpr char16_t errorTranslatingText[] = u"Error translating text";
+
+std::u16string payloadValue(const Notification& notification, std::string_view key) {
+    const auto found = notification.userInfo.find(key);
+    return found != notification.userInfo.end() ? found->second : std::u16string();
+}
+
+} // namespace
+
+TypingModeFlow::TypingModeFlow(TranslationController& controller, Services services)
+    : controller_(controller)
+    , services_(services)
+    , self_(std::make_shared<TypingModeFlow*>(this)) {}
+
+TypingModeFlow::~TypingModeFlow() {
+    for (const auto observer : observers_) {
+        services_.notificationCenter.removeObserver(observer);
+    }
+    if (controller_.spotlight == spotlight_.get()) {
+        controller_.spotlight = nullptr;
+    }
+}
+
+void TypingModeFlow::registerTypingModeObserver() {
+    observers_.push_back(services_.notificationCenter.addObserverForName(
+        openTypingModeNotification, nullptr,
+        [this](const Notification&) { showSpotlightTranslationPopup(); }));
+}
+
+void TypingModeFlow::showSpotlightTranslationPopup() {
+    // Sent by every call, the closing one too.
+    services_.analytics.sendOpenedSpotlightTranslationAnalytics();
+    if (!spotlight_) {
+        spotlight_ = std::make_unique<SpotlightWindowController>(
+            SpotlightWindowController::Services{services_.layouts, services_.runLoop,
+                                                services_.notificationCenter},
+            spotlightWindowNibName);
+        controller_.spotlight = spotlight_.get();
+        auto& center = services_.notificationCenter;
+        observers_.push_back(center.addObserverForName(
+            spotlightEditingFinished, spotlight_.get(), [this](const Notification& notification) {
+                translateSpotlightText(payloadValue(notification, spotlightTextKey));
+            }));
+        observers_.push_back(center.addObserverForName(
+            spotlightEnterPressedNotification, spotlight_.get(),
+            [this](const Notification& notification) {
+                pasteSpotlightTranslation(payloadValue(notification, spotlightTranslationKey));
+            }));
+    }
+    spotlight_->toggle();
+}
+
+void TypingModeFlow::translateSpotlightText(std::u16string text) {
+    // Sent for every pause, also when the input turns out to be empty.
+    services_.analytics.sendMadeSpotlightTranslationAnalytics();
+    auto* translator = controller_.googleTranslator.get();
+    if (translator != nullptr) {
+        translator->cancelCurrentTranslationRequestIfAny();
+    }
+    // Cut in UTF-16 code units, possibly between the halves of a surrogate pair.
+    if (text.size() > textLimit) {
+        text.resize(textLimit);
+        text += truncationSuffix;
+    }
+    if (text.empty()) {
+        detailsShowError_ = false;
+        spotlight_->shrinkDetails();
+        return;
+    }
+    if (translator == nullptr) {
+        return;
+    }
+    // Always the destination language: fn plays no part in the typing mode.
+    std::weak_ptr<TypingModeFlow*> self = self_;
+    auto& runLoop = services_.runLoop;
+    translator->translateText(text, controller_.currentDstLanguageCode,
+                              [self, &runLoop](bool success, const std::u16string& translatedText,
+                                               const std::optional<std::u16string>&,
+                                               const std::u16string&) {
+                                  runLoop.post([self, success, translatedText] {
+                                      if (auto flow = self.lock()) {
+                                          (*flow)->showTranslationResult(success, translatedText);
+                                      }
+                                  });
+                              });
+}
+
+void TypingModeFlow::showTranslationResult(bool success, const std::u16string& translatedText) {
+    // Shown whether or not the panel is still open.
+    detailsShowError_ = !success;
+    spotlight_->expandWithDetailsText(success ? translatedText : errorTranslatingText);
+}
+
+void TypingModeFlow::pasteSpotlightTranslation(const std::u16string& translation) {
+    // The failure text is no translation to put into the user's document: Enter asks again, as
+    // it does with an empty row.
+    if (detailsShowError_) {
+        translateSpotlightText(spotlight_->inputTextField->field().stringValue());
+        return;
+    }
+    services_.analytics.sendPastedSpotlightTranslationAnalytics();
+    // Gone before the paste, so that the paste reaches the user's application.
+    spotlight_->close();
+    const auto application = AccessibilityManager::getActiveApplicationElement();
+    AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(application, translation);
+    services_.log.write("Pasted " + toUtf8(translation));
+}
+
+} // namespace velquin

@@ -1,0 +1,125 @@
+#include "backends/sim/SimLog.h"
+#include "backends/sim/SimShortcutBinder.h"
+#include "backends/sim/SimWindowLayouts.h"
+#include "platform/KeyEvents.h"
+#include "support/TemporaryDirectory.h"
+#include "typing/PreferencesWindowController.h"
+#include "typing/TypingModeNotifications.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace velquin {
+namespace {
+
+constexpr char shortcutKey[] = "TypingModeKeyboardShortcut";
+constexpr KeyboardShortcut optionSpace{49, ModifierFlags::Option};
+constexpr KeyboardShortcut controlOptionT{17, ModifierFlags::Control | ModifierFlags::Option};
+
+// One run of the program as far as the shortcut goes, over a preferences file that outlives it.
+struct Launch {
+    Launch(Log& log, const std::filesystem::path& file, NotificationCenter& center)
+        : preferences(log, file)
+        , layouts(preferences, log)
+        , binder(preferences, log)
+        , controller({layouts, preferences, binder, center}, "PreferencesWindowController") {
+        layouts.defineWindowLayout("PreferencesWindowController", {"typingModeShortcutView"});
+    }
+    SimShortcutRecorder& recorder() const {
+        return *layouts.windows().at(0).shortcutRecorders.at("typingModeShortcutView");
+    }
+
+    PreferencesStore preferences;
+    SimWindowLayouts layouts;
+    SimShortcutBinder binder;
+    PreferencesWindowController controller;
+};
+
+class ShortcutPreferencesTest : public ::testing::Test {
+protected:
+    ShortcutPreferencesTest() {
+        center.addObserverForName(openTypingModeNotification, nullptr,
+                                  [this](const Notification& notification) {
+                                      EXPECT_EQ(notification.object, nullptr);
+                                      EXPECT_TRUE(notification.userInfo.empty());
+                                      ++opens;
+                                  });
+        launch.emplace(log, file, center);
+    }
+
+    void relaunch() {
+        ASSERT_TRUE(launch->preferences.synchronize());
+        launch.reset();
+        launch.emplace(log, file, center);
+    }
+    // Start-up loads the window without showing it.
+    void startUp() { ASSERT_NE(launch->controller.window(), nullptr); }
+    void press(const KeyboardShortcut& shortcut) { launch->binder.press(shortcut); }
+
+    SimLog log;
+    TemporaryDirectory directory;
+    std::filesystem::path file = directory.path() / "preferences.json";
+    NotificationCenter center;
+    int opens = 0;
+    std::optional<Launch> launch;
+};
+
+TEST_F(ShortcutPreferencesTest, LoadingTheWindowBindsOptionSpaceAsADefaultOnly) {
+    press(optionSpace);
+    EXPECT_EQ(opens, 0);
+
+    startUp();
+    press(optionSpace);
+    press(optionSpace);
+
+    EXPECT_EQ(opens, 2);
+    EXPECT_FALSE(launch->layouts.windows().at(0).window->isVisible());
+    EXPECT_EQ(launch->recorder().shownShortcut(), optionSpace);
+    // Nothing of it reaches the user's own preferences.
+    relaunch();
+    EXPECT_EQ(launch->preferences.objectForKey(shortcutKey), std::nullopt);
+}
+
+TEST_F(ShortcutPreferencesTest, ARecordedShortcutReplacesOptionSpaceAcrossLaunches) {
+    startUp();
+    launch->recorder().record(controlOptionT);
+    press(optionSpace);
+    EXPECT_EQ(opens, 0);
+    press(controlOptionT);
+    EXPECT_EQ(opens, 1);
+
+    relaunch();
+    startUp();
+    EXPECT_EQ(launch->recorder().shownShortcut(), controlOptionT);
+    press(optionSpace);
+    press(controlOptionT);
+    EXPECT_EQ(opens, 2);
+}
+
+TEST_F(ShortcutPreferencesTest, ShowingTheWindowSetsNothingUpAgain) {
+    startUp();
+    launch->controller.showWindow();
+    launch->controller.showWindow();
+
+    const auto& window = *launch->layouts.windows().at(0).window;
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.properties().isKeyWindow);
+    EXPECT_EQ(launch->layouts.windows().size(), 1U);
+    EXPECT_EQ(launch->binder.bindingCount(), 1U);
+    press(optionSpace);
+    EXPECT_EQ(opens, 1);
+}
+
+TEST_F(ShortcutPreferencesTest, AnUnreadableStoredShortcutFallsBackToOptionSpace) {
+    launch->preferences.setData(shortcutKey, {0xde, 0xad});
+    startUp();
+
+    press(optionSpace);
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(launch->recorder().shownShortcut(), optionSpace);
+    EXPECT_TRUE(log.contains("The keyboard shortcut stored under TypingModeKeyboardShortcut is "
+                             "unreadable; using its default"));
+}
+
+} // namespace
+} // namespace velquin
