@@ -25,6 +25,7 @@ Settings loadSettings(const std::filesystem::path& file, Log& log) {
         {"caBundlePath", &settings.caBundlePath},
         {"analyticsBaseUrl", &settings.analyticsBaseUrl},
         {"updateFeedUrl", &settings.updateFeedUrl},
+        {"fnKey", &settings.fnKey},
     };
     for (const auto& [name, target] : members) {
         if (!document.contains(name)) {

@@ -1,0 +1,282 @@
+#include "backends/linux/system/X11KeyEvents.h"
+
+#include "backends/linux/system/X11FocusOwner.h"
+
+#include <QSocketNotifier>
+#include <X11/Xlib.h>
+#include <cstdlib>
+#include <unistd.h>
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+
+namespace velquin {
+namespace {
+
+struct FreeDeleter {
+    void operator()(void* pointer) const { std::free(pointer); }
+};
+template <typename T> using XcbPtr = std::unique_ptr<T, FreeDeleter>;
+
+std::uint32_t keySymNamed(const std::string& name) {
+    if (name.empty()) {
+        return 0;
+    }
+    return static_cast<std::uint32_t>(XStringToKeysym(name.c_str()));
+}
+
+} // namespace
+
+class X11KeyEvents::Monitor final : public EventMonitor {
+public:
+    Monitor(X11KeyEvents& owner, Handlers& handlers, Handlers::iterator handler)
+        : owner_(owner)
+        , handlers_(handlers)
+        , handler_(handler) {}
+    ~Monitor() override { owner_.remove(handlers_, handler_); }
+
+private:
+    X11KeyEvents& owner_;
+    Handlers& handlers_;
+    Handlers::iterator handler_;
+};
+
+class X11KeyEvents::Connection {
+public:
+    // Empty, with a log line, when the display cannot be reached or lacks XInput 2.2.
+    static std::unique_ptr<Connection> open(X11KeyEvents& owner);
+    ~Connection() {
+        // This may run inside the notifier's own signal: let the event loop delete it.
+        if (notifier_) {
+            notifier_->setEnabled(false);
+            QObject::disconnect(notifier_.get(), nullptr, nullptr, nullptr);
+            notifier_.release()->deleteLater();
+        }
+        xcb_disconnect(connection_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+private:
+    Connection(X11KeyEvents& owner, xcb_connection_t* connection)
+        : owner_(owner)
+        , connection_(connection)
+        , tracker_(owner.fnKeySym_) {}
+
+    bool setUp();
+    void loadKeyboardMap();
+    void loadPressedKeys();
+    void readEvents();
+    void handle(const xcb_generic_event_t& event);
+
+    X11KeyEvents& owner_;
+    xcb_connection_t* connection_;
+    xcb_window_t root_ = XCB_NONE;
+    std::uint8_t inputOpcode_ = 0;
+    xcb_atom_t netWmPid_ = XCB_NONE;
+    ModifierKeyTracker tracker_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    bool lost_ = false;
+};
+
+std::unique_ptr<X11KeyEvents::Connection> X11KeyEvents::Connection::open(X11KeyEvents& owner) {
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(
+        owner.displayName_.empty() ? nullptr : owner.displayName_.c_str(), &screenNumber);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        owner.log_.write(
+            "Cannot open the X display " +
+            (owner.displayName_.empty() ? std::string("that DISPLAY names") : owner.displayName_) +
+            " to listen to modifier keys");
+        return nullptr;
+    }
+    std::unique_ptr<Connection> result(new Connection(owner, connection));
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
+        xcb_screen_next(&screens);
+    }
+    if (screens.rem == 0) {
+        owner.log_.write("The X display has no screen to listen to modifier keys on");
+        return nullptr;
+    }
+    result->root_ = screens.data->root;
+    if (!result->setUp()) {
+        return nullptr;
+    }
+    return result;
+}
+
+bool X11KeyEvents::Connection::setUp() {
+    const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection_, &xcb_input_id);
+    const XcbPtr<xcb_input_xi_query_version_reply_t> version(
+        input != nullptr && input->present != 0
+            ? xcb_input_xi_query_version_reply(
+                  connection_, xcb_input_xi_query_version(connection_, 2, 2), nullptr)
+            : nullptr);
+    if (!version || version->major_version < 2 ||
+        (version->major_version == 2 && version->minor_version < 2)) {
+        owner_.log_.write("The X server lacks XInput 2.2: cannot listen to modifier keys");
+        return false;
+    }
+    inputOpcode_ = input->major_opcode;
+
+    struct {
+        xcb_input_event_mask_t head;
+        std::uint32_t bits;
+    } mask{};
+    mask.head.deviceid = XCB_INPUT_DEVICE_ALL_MASTER;
+    mask.head.mask_len = 1;
+    mask.bits = XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE;
+    const XcbPtr<xcb_generic_error_t> refused(xcb_request_check(
+        connection_, xcb_input_xi_select_events_checked(connection_, root_, 1, &mask.head)));
+    if (refused) {
+        owner_.log_.write("The X server refused raw key events (error " +
+                          std::to_string(refused->error_code) + ")");
+        return false;
+    }
+
+    constexpr char netWmPidName[] = "_NET_WM_PID";
+    const XcbPtr<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, sizeof netWmPidName - 1, netWmPidName),
+        nullptr));
+    netWmPid_ = atom ? atom->atom : XCB_NONE;
+
+    loadKeyboardMap();
+    loadPressedKeys();
+    notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_),
+                                                  QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readEvents(); });
+    // Replies above may have queued events already; the socket will not signal those.
+    readEvents();
+    return true;
+}
+
+void X11KeyEvents::Connection::loadKeyboardMap() {
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const auto first = setup->min_keycode;
+    const auto count = static_cast<std::uint8_t>(setup->max_keycode - first + 1);
+    const XcbPtr<xcb_get_keyboard_mapping_reply_t> mapping(xcb_get_keyboard_mapping_reply(
+        connection_, xcb_get_keyboard_mapping(connection_, first, count), nullptr));
+    std::vector<std::uint32_t> keySyms(ModifierKeyTracker::keycodeCount, 0);
+    if (mapping && mapping->keysyms_per_keycode > 0) {
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
+        const int length = xcb_get_keyboard_mapping_keysyms_length(mapping.get());
+        for (int index = 0; index < count; ++index) {
+            const int at = index * mapping->keysyms_per_keycode;
+            if (at < length) {
+                keySyms[static_cast<std::size_t>(first + index)] = symbols[at];
+            }
+        }
+    }
+    tracker_.setKeyboardMap(std::move(keySyms));
+}
+
+void X11KeyEvents::Connection::loadPressedKeys() {
+    const XcbPtr<xcb_query_keymap_reply_t> keymap(
+        xcb_query_keymap_reply(connection_, xcb_query_keymap(connection_), nullptr));
+    std::bitset<ModifierKeyTracker::keycodeCount> pressed;
+    if (keymap) {
+        for (std::size_t keycode = 0; keycode < pressed.size(); ++keycode) {
+            pressed[keycode] = ((keymap->keys[keycode / 8] >> (keycode % 8)) & 1) != 0;
+        }
+    }
+    tracker_.setPressedKeys(pressed);
+}
+
+void X11KeyEvents::Connection::readEvents() {
+    ++owner_.deliveryDepth_;
+    while (const XcbPtr<xcb_generic_event_t> event{xcb_poll_for_event(connection_)}) {
+        handle(*event);
+    }
+    if (!lost_ && xcb_connection_has_error(connection_) != 0) {
+        lost_ = true;
+        notifier_->setEnabled(false);
+        owner_.log_.write("Lost the X connection that listens to modifier keys");
+    }
+    --owner_.deliveryDepth_;
+    owner_.closeIfUnused();
+}
+
+void X11KeyEvents::Connection::handle(const xcb_generic_event_t& event) {
+    const auto type = event.response_type & 0x7f;
+    if (type == XCB_MAPPING_NOTIFY) {
+        if (reinterpret_cast<const xcb_mapping_notify_event_t&>(event).request ==
+            XCB_MAPPING_KEYBOARD) {
+            loadKeyboardMap();
+        }
+        return;
+    }
+    // Errors of the focus queries land here too; those count as "not ours" already.
+    if (type != XCB_GE_GENERIC) {
+        return;
+    }
+    const auto& generic = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
+    if (generic.extension != inputOpcode_) {
+        return;
+    }
+    const auto& raw = reinterpret_cast<const xcb_input_raw_key_press_event_t&>(event);
+    std::optional<FlagsChangedEvent> change;
+    if (generic.event_type == XCB_INPUT_RAW_KEY_PRESS) {
+        change = tracker_.press(raw.detail);
+    } else if (generic.event_type == XCB_INPUT_RAW_KEY_RELEASE) {
+        change = tracker_.release(raw.detail);
+    }
+    if (change) {
+        const bool local =
+            inputFocusBelongsTo(connection_, netWmPid_, static_cast<std::uint32_t>(getpid()));
+        owner_.deliver(*change, local);
+    }
+}
+
+X11KeyEvents::X11KeyEvents(Log& log, std::string displayName, const std::string& fnKey)
+    : log_(log)
+    , displayName_(std::move(displayName))
+    , fnKeySym_(keySymNamed(fnKey)) {
+    if (!fnKey.empty() && fnKeySym_ == 0) {
+        log_.write("The fn key setting " + fnKey + " names no X keysym; no key stands in for fn");
+    }
+}
+
+X11KeyEvents::~X11KeyEvents() = default;
+
+std::unique_ptr<EventMonitor> X11KeyEvents::add(Handlers& handlers, FlagsChangedHandler handler) {
+    if (!connection_) {
+        connection_ = Connection::open(*this);
+        if (!connection_) {
+            return nullptr;
+        }
+    }
+    handlers.push_back(std::move(handler));
+    return std::make_unique<Monitor>(*this, handlers, std::prev(handlers.end()));
+}
+
+void X11KeyEvents::remove(Handlers& handlers, Handlers::iterator handler) {
+    handlers.erase(handler);
+    closeIfUnused();
+}
+
+void X11KeyEvents::closeIfUnused() {
+    if (deliveryDepth_ == 0 && global_.empty() && local_.empty()) {
+        connection_.reset();
+    }
+}
+
+std::unique_ptr<EventMonitor>
+X11KeyEvents::addGlobalMonitorForFlagsChanged(FlagsChangedHandler handler) {
+    return add(global_, std::move(handler));
+}
+
+std::unique_ptr<EventMonitor>
+X11KeyEvents::addLocalMonitorForFlagsChanged(FlagsChangedHandler handler) {
+    return add(local_, std::move(handler));
+}
+
+void X11KeyEvents::deliver(const FlagsChangedEvent& event, bool toLocal) {
+    // A handler may remove monitors while it runs: deliver to a copy.
+    const Handlers current = toLocal ? local_ : global_;
+    for (const auto& handler : current) {
+        handler(event);
+    }
+}
+
+} // namespace velquin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Log.h"
+#include "platform/LoginItems.h"
+
+#include <filesystem>
+
+namespace velquin {
+
+// The login item as an XDG autostart entry (autostart/velquin.desktop under the user's
+// configuration folder) that starts `executable`. Velquin is in the login items while that
+// file runs this executable and is not marked Hidden, as the autostart rules read it.
+// Failures to write or remove the file are logged. Main thread.
+class XdgLoginItems final : public LoginItems {
+public:
+    XdgLoginItems(Log& log, std::filesystem::path entryFile, std::filesystem::path executable);
+
+    bool isInLoginItems() override;
+    void addToLoginItems() override;
+    void removeFromLoginItems() override;
+
+private:
+    Log& log_;
+    std::filesystem::path entryFile_;
+    std::filesystem::path executable_;
+};
+
+} // namespace velquin
