@@ -1,0 +1,40 @@
+#include "backends/linux/ui/QtInterfaceResources.h"
+
+#include "backends/linux/ui/QtTextField.h"
+#include "backends/linux/ui/QtView.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace velquin {
+namespace {
+
+constexpr int textWidthLimit = 420;
+
+LoadedView translationContent(QtAnimator& animator) {
+    auto widget = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(widget.get());
+    layout->setContentsMargins(12, 8, 12, 8);
+    auto* label = new QLabel(widget.get());
+    label->setObjectName(QStringLiteral("textField"));
+    label->setWordWrap(true);
+    label->setMaximumWidth(textWidthLimit);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    layout->addWidget(label);
+
+    auto field = std::make_shared<QtTextField>(*label, animator);
+    auto view = std::make_shared<QtView>(std::move(widget));
+    view->keepTextField(field);
+    return {view, {{"textField", field}}};
+}
+
+} // namespace
+
+std::optional<LoadedView> QtInterfaceResources::loadView(const std::string& name) {
+    if (name == "PopOverViewController") {
+        return translationContent(animator_);
+    }
+    return std::nullopt;
+}
+
+} // namespace velquin

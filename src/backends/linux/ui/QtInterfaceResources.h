@@ -1,0 +1,21 @@
+#pragma once
+
+#include "backends/linux/ui/QtAnimator.h"
+#include "platform/InterfaceResources.h"
+
+namespace velquin {
+
+// The application's layouts, built in code: "PopOverViewController", the translation's content,
+// with its one text field "textField".
+class QtInterfaceResources final : public InterfaceResources {
+public:
+    explicit QtInterfaceResources(QtAnimator& animator)
+        : animator_(animator) {}
+
+    std::optional<LoadedView> loadView(const std::string& name) override;
+
+private:
+    QtAnimator& animator_;
+};
+
+} // namespace velquin

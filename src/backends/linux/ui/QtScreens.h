@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Screens.h"
+
+namespace velquin {
+
+class QtScreens final : public Screens {
+public:
+    std::vector<Rect> screenFrames() const override;
+};
+
+} // namespace velquin

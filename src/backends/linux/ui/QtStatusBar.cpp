@@ -1,0 +1,72 @@
+#include "backends/linux/ui/QtStatusBar.h"
+
+#include <QCursor>
+#include <QTimer>
+
+namespace velquin {
+
+QtStatusItem::QtStatusItem(const QtNamedImages& images)
+    : images_(images) {
+    rendering_.setAfterAction([this] { refreshSoon(); });
+    tray_.setContextMenu(&menu_);
+    QObject::connect(&menu_, &QMenu::aboutToShow, &menu_, [this] {
+        rendering_.refresh();
+        showIcon(highlightMode_);
+    });
+    QObject::connect(&menu_, &QMenu::aboutToHide, &menu_, [this] { showIcon(false); });
+    QObject::connect(&tray_, &QSystemTrayIcon::activated, &menu_,
+                     [this](QSystemTrayIcon::ActivationReason reason) {
+                         if (reason == QSystemTrayIcon::Trigger) {
+                             menu_.popup(QCursor::pos());
+                         }
+                     });
+}
+
+void QtStatusItem::setTitle(const std::u16string& title) {
+    tray_.setToolTip(QString::fromStdU16String(title));
+}
+
+void QtStatusItem::setImage(const std::optional<Image>& image) {
+    image_ = image ? images_.icon(*image) : QIcon();
+    showIcon(false);
+}
+
+void QtStatusItem::setAlternateImage(const std::optional<Image>& image) {
+    alternateImage_ = image ? images_.icon(*image) : QIcon();
+}
+
+void QtStatusItem::setMenu(std::shared_ptr<Menu> menu) {
+    if (menu != rendering_.model()) {
+        // Swapping menus from one of the menu's own actions must not delete that action now.
+        QTimer::singleShot(0, &menu_,
+                           [this, menu = std::move(menu)] { rendering_.setModel(menu); });
+        return;
+    }
+    refreshSoon();
+}
+
+void QtStatusItem::showIcon(bool highlighted) {
+    tray_.setIcon(highlighted && !alternateImage_.isNull() ? alternateImage_ : image_);
+    // Shown once it has its image, which a tray needs.
+    tray_.show();
+}
+
+void QtStatusItem::refreshSoon() {
+    if (refreshPending_) {
+        return;
+    }
+    refreshPending_ = true;
+    QTimer::singleShot(0, &menu_, [this] {
+        refreshPending_ = false;
+        rendering_.refresh();
+    });
+}
+
+std::shared_ptr<StatusItem> QtStatusBar::statusItemWithLength(double) {
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        log_.write("No system tray is available: the status item cannot show until one starts");
+    }
+    return std::make_shared<QtStatusItem>(images_);
+}
+
+} // namespace velquin

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "backends/linux/ui/QtMenuRendering.h"
+#include "backends/linux/ui/QtNamedImages.h"
+#include "platform/Log.h"
+#include "platform/StatusBar.h"
+
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <memory>
+
+namespace velquin {
+
+// A status item as a tray icon (StatusNotifierItem or XEmbed, whichever the desktop hosts).
+// A click opens the menu, as does the host's own context-menu gesture. Trays draw no text and
+// size icons themselves: the title becomes the tooltip and the length is not used.
+class QtStatusItem final : public StatusItem {
+public:
+    explicit QtStatusItem(const QtNamedImages& images);
+
+    void setTitle(const std::u16string& title) override;
+    void setImage(const std::optional<Image>& image) override;
+    void setAlternateImage(const std::optional<Image>& image) override;
+    void setHighlightMode(bool highlightMode) override { highlightMode_ = highlightMode; }
+    void setLength(double) override {}
+    void setMenu(std::shared_ptr<Menu> menu) override;
+
+    // What the tray shows, for tests.
+    QSystemTrayIcon& trayIcon() { return tray_; }
+    QMenu& menu() { return menu_; }
+
+private:
+    void showIcon(bool highlighted);
+    // The model may have been changed by an action or since the last look: read it again once
+    // control is back in the event loop (the change may come from one of the menu's actions).
+    void refreshSoon();
+
+    const QtNamedImages& images_;
+    QMenu menu_;
+    QtMenuRendering rendering_{menu_};
+    QSystemTrayIcon tray_;
+    QIcon image_;
+    QIcon alternateImage_;
+    bool highlightMode_ = false;
+    bool refreshPending_ = false;
+};
+
+class QtStatusBar final : public StatusBar {
+public:
+    QtStatusBar(const QtNamedImages& images, Log& log)
+        : images_(images)
+        , log_(log) {}
+
+    // Made even when no tray is hosted now (logged), so the menu model is kept for a tray that
+    // starts later.
+    std::shared_ptr<StatusItem> statusItemWithLength(double length) override;
+
+private:
+    const QtNamedImages& images_;
+    Log& log_;
+};
+
+} // namespace velquin

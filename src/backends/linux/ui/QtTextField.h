@@ -1,0 +1,38 @@
+#pragma once
+
+#include "backends/linux/ui/QtAnimator.h"
+#include "platform/TextField.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPointer>
+
+namespace velquin {
+
+// A text field on a QLabel of a view, which owns the label. Text is always plain: a
+// translation is never read as markup.
+class QtTextField final : public TextField {
+public:
+    QtTextField(QLabel& label, QtAnimator& animator);
+
+    std::u16string stringValue() const override;
+    void setStringValue(const std::u16string& value) override;
+    AttributedString attributedStringValue() const override { return value_; }
+    void setAttributedStringValue(const AttributedString& value) override;
+    // What is drawn now, mid-animation included.
+    double alphaValue() const override;
+    // A new animation of the alpha replaces the one running, as animator proxies do.
+    void setAnimatorAlphaValue(double alpha) override;
+
+private:
+    void show(const AttributedString& value);
+
+    QPointer<QLabel> label_;
+    QPointer<QGraphicsOpacityEffect> opacity_;
+    QtAnimator& animator_;
+    QColor defaultColor_;
+    AttributedString value_;
+    QPointer<QVariantAnimation> alphaAnimation_;
+};
+
+} // namespace velquin

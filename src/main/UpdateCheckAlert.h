@@ -1,0 +1,13 @@
+#pragma once
+
+#include "backends/linux/system/FeedUpdater.h"
+#include "platform/Alerts.h"
+
+#include <string_view>
+
+namespace velquin {
+
+// The dialog that tells the user how an update check ended.
+Alert updateCheckAlert(const UpdateCheckResult& result, std::string_view runningVersion);
+
+} // namespace velquin

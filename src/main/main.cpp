@@ -1,0 +1,131 @@
+#include "UpdateCheckAlert.h"
+#include "analytics/AnalyticsManagerSender.h"
+#include "app/VelquinApplication.h"
+#include "backends/linux/system/AtspiProcessTrust.h"
+#include "backends/linux/system/EnvironmentLocale.h"
+#include "backends/linux/system/FeedUpdater.h"
+#include "backends/linux/system/HmacMachineIdentity.h"
+#include "backends/linux/system/ImmediateAppMover.h"
+#include "backends/linux/system/X11KeyEvents.h"
+#include "backends/linux/system/XdgLoginItems.h"
+#include "backends/linux/system/XdgPaths.h"
+#include "backends/linux/ui/EmptyPasteboard.h"
+#include "backends/linux/ui/EmptyWorkspace.h"
+#include "backends/linux/ui/NoAccessibility.h"
+#include "backends/linux/ui/NoKeyEventPoster.h"
+#include "backends/linux/ui/QtAlerts.h"
+#include "backends/linux/ui/QtAnimator.h"
+#include "backends/linux/ui/QtApplication.h"
+#include "backends/linux/ui/QtClock.h"
+#include "backends/linux/ui/QtInterfaceResources.h"
+#include "backends/linux/ui/QtNamedImages.h"
+#include "backends/linux/ui/QtPointerLocation.h"
+#include "backends/linux/ui/QtPopovers.h"
+#include "backends/linux/ui/QtRunLoop.h"
+#include "backends/linux/ui/QtScreens.h"
+#include "backends/linux/ui/QtStatusBar.h"
+#include "backends/linux/ui/QtWindows.h"
+#include "capture/AccessibilityTextCapture.h"
+#include "platform/CurlHttpSession.h"
+#include "platform/PreferencesStore.h"
+#include "platform/Settings.h"
+#include "platform/StderrLog.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+
+using namespace velquin;
+
+int main(int argc, char** argv) {
+    QApplication qtApplication(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("velquin"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Velquin"));
+
+    StderrLog log;
+    const auto settingsFile = settingsFilePath();
+    if (!settingsFile) {
+        log.write("No configuration folder is known: the default settings apply");
+    }
+    const Settings settings = settingsFile ? loadSettings(*settingsFile, log) : Settings{};
+    // Without a configuration folder the preferences last for this run only.
+    PreferencesStore preferences(log, preferencesFilePath());
+    CurlHttpSession http(CurlHttpSession::Options{.caBundlePath = settings.caBundlePath});
+
+    QtRunLoop runLoop;
+    QtClock clock;
+    QtPointerLocation pointer;
+    QtScreens screens;
+    EmptyWorkspace workspace;
+    NoAccessibility accessibility;
+    EmptyPasteboard pasteboard;
+    NoKeyEventPoster keyEventPoster;
+    X11KeyEvents keyEvents(log, "", settings.fnKey);
+    AtspiProcessTrust processTrust(log, QDBusConnection::sessionBus(),
+                                   SessionDisplays::fromEnvironment());
+    XdgLoginItems loginItems(log, autostartEntryPath().value_or(std::filesystem::path()),
+                             runningExecutable().value_or(std::filesystem::path()));
+    ImmediateAppMover appMover;
+    EnvironmentLocale locale;
+    HmacMachineIdentity machineIdentity;
+
+    QtNamedImages images(QStringLiteral(":/images"));
+    QtStatusBar statusBar(images, log);
+    QtAnimator animator;
+    QtInterfaceResources interfaceResources(animator);
+    QtWindows windows;
+    QtPopovers popovers;
+    QtAlerts alerts;
+    FeedUpdater updater(http, runLoop, log, settings.updateFeedUrl, VELQUIN_VERSION,
+                        [&alerts](const UpdateCheckResult& result) {
+                            alerts.runModal(updateCheckAlert(result, VELQUIN_VERSION));
+                        });
+    QtApplication application(qtApplication);
+    AccessibilityTextCapture capture;
+    AnalyticsManagerSender analytics;
+
+    Platform platform;
+    platform.runLoop = &runLoop;
+    platform.clock = &clock;
+    platform.log = &log;
+    platform.preferences = &preferences;
+    platform.pointer = &pointer;
+    platform.workspace = &workspace;
+    platform.keyEvents = &keyEvents;
+    platform.http = &http;
+    platform.machineIdentity = &machineIdentity;
+    platform.settings = &settings;
+    platform.accessibility = &accessibility;
+    platform.pasteboard = &pasteboard;
+    platform.screens = &screens;
+    platform.keyEventPoster = &keyEventPoster;
+
+    // Declared after every service it uses, so its monitors and windows go first.
+    VelquinApplication velquin(platform, {runLoop,
+                                          clock,
+                                          log,
+                                          preferences,
+                                          pointer,
+                                          workspace,
+                                          keyEvents,
+                                          http,
+                                          statusBar,
+                                          images,
+                                          interfaceResources,
+                                          windows,
+                                          popovers,
+                                          animator,
+                                          alerts,
+                                          application,
+                                          loginItems,
+                                          updater,
+                                          appMover,
+                                          locale,
+                                          processTrust,
+                                          capture,
+                                          analytics,
+                                          {},
+                                          {},
+                                          settings});
+    velquin.run();
+    return 0;
+}

@@ -1,0 +1,93 @@
+#include "QtWait.h"
+#include "backends/linux/ui/QtAlerts.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace velquin {
+namespace {
+
+struct Seen {
+    QString text;
+    QString informativeText;
+    QStringList buttons;
+};
+
+// Answers the next alert by clicking the button titled `answer`, or closing it when empty, and
+// notes what it showed.
+void answerNextAlert(const QString& answer, Seen& seen) {
+    QTimer::singleShot(0, [answer, &seen] {
+        waitUntil([] { return QApplication::activeModalWidget() != nullptr; });
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            return;
+        }
+        seen.text = box->text();
+        seen.informativeText = box->informativeText();
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            seen.buttons.append(button->text());
+            if (button->text() == answer) {
+                chosen = button;
+            }
+        }
+        if (chosen) {
+            chosen->click();
+            return;
+        }
+        box->reject();
+    });
+}
+
+TEST(QtAlerts, ShowsTheTextsAndButtonsAndAnswersWithTheButtonChosen) {
+    const Alert consent{u"Velquin would like to listen", u"First.\n\nSecond.", u"Yes, let's do it",
+                        u"No, thanks", std::nullopt};
+    const Alert three{u"Three", u"", u"One", u"Two", u"Other"};
+    const struct {
+        const Alert& alert;
+        QString answer;
+        AlertResponse response;
+    } cases[] = {
+        {consent, "Yes, let's do it", AlertResponse::Default},
+        {consent, "No, thanks", AlertResponse::Alternate},
+        {consent, "", AlertResponse::Alternate},
+        {three, "Other", AlertResponse::Other},
+    };
+    QtAlerts alerts;
+    for (const auto& c : cases) {
+        Seen seen;
+        answerNextAlert(c.answer, seen);
+        EXPECT_EQ(alerts.runModal(c.alert), c.response) << c.answer.toStdString();
+        EXPECT_EQ(seen.text, QString::fromStdU16String(c.alert.messageText));
+        EXPECT_EQ(seen.informativeText, QString::fromStdU16String(c.alert.informativeText));
+        EXPECT_TRUE(seen.buttons.contains(QString::fromStdU16String(*c.alert.defaultButton)));
+        EXPECT_TRUE(seen.buttons.contains(QString::fromStdU16String(*c.alert.alternateButton)));
+    }
+}
+
+TEST(QtAlerts, WithoutButtonsShowsOneDefaultButton) {
+    QtAlerts alerts;
+    Seen seen;
+    answerNextAlert("OK", seen);
+    EXPECT_EQ(alerts.runModal({u"Welcome", u"Text", std::nullopt, std::nullopt, std::nullopt}),
+              AlertResponse::Default);
+    EXPECT_EQ(seen.buttons, QStringList{"OK"});
+}
+
+TEST(QtAlerts, ShowsTheConsentDirectionsForLinux) {
+    const std::u16string directions =
+        u"This can be done by going into System Preferences->Security & Privacy->Privacy->"
+        u"Accessibility and setting a checkbox near Velquin in the list (if the checkbox is "
+        u"already set, please remove it and set it again).";
+    QtAlerts alerts;
+    Seen seen;
+    answerNextAlert("Yes", seen);
+    alerts.runModal({u"Consent", u"Why.\n\n" + directions, u"Yes", u"No", std::nullopt});
+    EXPECT_TRUE(seen.informativeText.startsWith("Why.\n\n"));
+    EXPECT_FALSE(seen.informativeText.contains("System Preferences"));
+}
+
+} // namespace
+} // namespace velquin

@@ -1,0 +1,56 @@
+#include "backends/linux/ui/QtApplication.h"
+
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace velquin {
+namespace {
+
+struct RecordingDelegate : ApplicationDelegate {
+    std::vector<std::string> calls;
+    std::function<void()> onLaunch;
+
+    void applicationDidFinishLaunching() override {
+        calls.push_back("launched");
+        if (onLaunch) {
+            onLaunch();
+        }
+    }
+    void applicationWillTerminate() override { calls.push_back("terminating"); }
+    bool applicationShouldTerminateAfterLastWindowClosed() override { return false; }
+};
+
+TEST(QtApplication, LaunchesInsideTheLoopAndTerminatesThroughTheDelegate) {
+    QtApplication application(*qApp);
+    RecordingDelegate delegate;
+    bool loopRan = false;
+    delegate.onLaunch = [&] {
+        loopRan = QThread::currentThread()->loopLevel() > 0;
+        application.terminate();
+    };
+    application.run(delegate);
+    EXPECT_TRUE(loopRan) << "launching finishes once the event loop runs";
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"launched", "terminating"}));
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+}
+
+TEST(QtApplication, TerminatingEndsANestedLoopToo) {
+    QtApplication application(*qApp);
+    RecordingDelegate delegate;
+    delegate.onLaunch = [&] {
+        // As a modal dialog would: the nested loop must return for the program to end.
+        QEventLoop nested;
+        QTimer::singleShot(0, [&] { application.terminate(); });
+        nested.exec();
+        delegate.calls.push_back("nested loop ended");
+    };
+    application.run(delegate);
+    EXPECT_EQ(delegate.calls,
+              (std::vector<std::string>{"launched", "nested loop ended", "terminating"}));
+}
+
+} // namespace
+} // namespace velquin

@@ -1,0 +1,75 @@
+#include "QtWait.h"
+#include "backends/linux/ui/QtAnimator.h"
+#include "backends/linux/ui/QtTextField.h"
+
+#include <gtest/gtest.h>
+
+namespace velquin {
+namespace {
+
+struct Field {
+    QtAnimator animator;
+    QLabel label;
+    QtTextField field{label, animator};
+};
+
+TEST(QtTextField, ShowsPlainTextAndTheGreyAttributeInGrey) {
+    Field f;
+    const QColor normal = f.label.palette().color(QPalette::WindowText);
+
+    f.field.setAttributedStringValue({u"<b>Hello</b>", NamedColor::Gray});
+    EXPECT_EQ(f.label.text(), "<b>Hello</b>");
+    EXPECT_EQ(f.label.textFormat(), Qt::PlainText);
+    EXPECT_EQ(f.label.palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    EXPECT_EQ(f.field.attributedStringValue(),
+              (AttributedString{u"<b>Hello</b>", NamedColor::Gray}));
+
+    f.field.setStringValue(u"Bonjour");
+    EXPECT_EQ(f.field.stringValue(), u"Bonjour");
+    EXPECT_EQ(f.field.attributedStringValue(), (AttributedString{u"Bonjour", std::nullopt}));
+    EXPECT_EQ(f.label.palette().color(QPalette::WindowText), normal);
+}
+
+TEST(QtTextField, AlphaOutsideAGroupChangesAtOnce) {
+    Field f;
+    f.field.setAnimatorAlphaValue(0.25);
+    EXPECT_DOUBLE_EQ(f.field.alphaValue(), 0.25);
+}
+
+TEST(QtTextField, AGroupAnimatesTheAlphaThenCompletesOutsideTheCall) {
+    Field f;
+    bool completed = false;
+    f.animator.runAnimationGroup(
+        {0.3, TimingFunction::EaseOut}, [&] { f.field.setAnimatorAlphaValue(0.0); },
+        [&] { completed = true; });
+    EXPECT_FALSE(completed);
+    EXPECT_GT(f.field.alphaValue(), 0.0);
+
+    ASSERT_TRUE(waitUntil([&] { return completed; }));
+    EXPECT_DOUBLE_EQ(f.field.alphaValue(), 0.0);
+}
+
+TEST(QtTextField, ANewAlphaAnimationReplacesTheRunningOneAndBothGroupsComplete) {
+    Field f;
+    int completions = 0;
+    f.animator.runAnimationGroup(
+        {5.0, TimingFunction::Linear}, [&] { f.field.setAnimatorAlphaValue(0.0); },
+        [&] { ++completions; });
+    f.animator.runAnimationGroup(
+        {0.1, TimingFunction::EaseIn}, [&] { f.field.setAnimatorAlphaValue(1.0); },
+        [&] { ++completions; });
+
+    ASSERT_TRUE(waitUntil([&] { return completions == 2; }, 3000));
+    EXPECT_DOUBLE_EQ(f.field.alphaValue(), 1.0);
+}
+
+TEST(QtAnimator, AGroupWithoutAnimationsCompletesAfterItsDuration) {
+    QtAnimator animator;
+    bool completed = false;
+    animator.runAnimationGroup({0.05, TimingFunction::Linear}, nullptr, [&] { completed = true; });
+    EXPECT_FALSE(completed);
+    EXPECT_TRUE(waitUntil([&] { return completed; }));
+}
+
+} // namespace
+} // namespace velquin
