@@ -49,9 +49,10 @@ int main(int argc, char** argv) {
     const Settings settings = settingsFile ? loadSettings(*settingsFile, log) : Settings{};
     // Without a configuration folder the preferences last for this run only.
     PreferencesStore preferences(log, preferencesFilePath());
+    QtRunLoop runLoop;
+    // After the run loop: completions of requests cancelled at exit still post to it.
     CurlHttpSession http(CurlHttpSession::Options{.caBundlePath = settings.caBundlePath});
 
-    QtRunLoop runLoop;
     QtClock clock;
     QtPointerLocation pointer;
     QtScreens screens;
