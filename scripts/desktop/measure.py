@@ -1,0 +1,170 @@
+#!/usr/bin/python3
+"""Figures of one running program on the test desktop, for bench/desktop-figures.sh.
+
+  measure.py tray-ready --pid PID --since NS   seconds from NS (CLOCK_REALTIME) until PID's tray
+                                               icon is registered with sni-watcher.py
+  measure.py rss --pid PID                     resident memory, MiB
+  measure.py idle --pid PID --seconds S        CPU seconds and context switches (all threads) in S
+  measure.py popover --pid PID --trigger T     median milliseconds from the trigger until PID maps
+                                               a window; T is "control" (the double-Control
+                                               gesture from xdotool) or "signal" (SIGUSR1/SIGUSR2)
+
+Each prints one line of figures. Every wait is bounded.
+"""
+
+import argparse
+import os
+import signal
+import statistics
+import subprocess
+import sys
+import threading
+import time
+
+import tray_menu
+from gi.repository import Gio, GLib
+
+ROUNDS = 5
+
+
+def bus_pid(bus_name):
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                          "GetConnectionUnixProcessID", GLib.Variant("(s)", (bus_name,)),
+                          GLib.VariantType.new("(u)"), Gio.DBusCallFlags.NONE, 5000, None)
+    return reply.unpack()[0]
+
+
+def tray_ready(pid, since_ns):
+    deadline = time.monotonic() + 120
+    while time.monotonic() < deadline:
+        try:
+            if any(bus_pid(name) == pid for name, _path in tray_menu.items()):
+                return "%.3f s" % ((time.time_ns() - since_ns) / 1e9)
+        except GLib.Error:
+            pass
+        time.sleep(0.005)
+    raise TimeoutError("no tray icon of pid %d within 120 s" % pid)
+
+
+def rss(pid):
+    with open("/proc/%d/status" % pid) as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return "%.1f MiB" % (int(line.split()[1]) / 1024)
+    raise RuntimeError("no VmRSS for pid %d" % pid)
+
+
+def counters(pid):
+    with open("/proc/%d/stat" % pid) as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    ticks = int(fields[11]) + int(fields[12])  # utime and stime, all threads
+    voluntary = involuntary = 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/status" % (pid, task)) as status:
+                for line in status:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        voluntary += int(line.split()[1])
+                    elif line.startswith("nonvoluntary_ctxt_switches:"):
+                        involuntary += int(line.split()[1])
+        except FileNotFoundError:  # a thread that ended meanwhile
+            continue
+    return ticks / os.sysconf("SC_CLK_TCK"), voluntary, involuntary
+
+
+def idle(pid, seconds):
+    cpu0, voluntary0, involuntary0 = counters(pid)
+    time.sleep(seconds)
+    cpu1, voluntary1, involuntary1 = counters(pid)
+    return "cpu %.2f s, %d wake-ups (voluntary switches), %d involuntary" % (
+        cpu1 - cpu0, voluntary1 - voluntary0, involuntary1 - involuntary0)
+
+
+class MapWatch:
+    """Notes when each window is mapped, from xev on the root window's substructure."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(["xev", "-root", "-event", "substructure"],
+                                        stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.maps = []
+        self.condition = threading.Condition()
+        threading.Thread(target=self.read, daemon=True).start()
+        time.sleep(0.5)  # xev selects its events before the first measurement
+
+    def read(self):
+        for line in self.process.stdout:
+            if line.startswith("MapNotify"):
+                with self.condition:
+                    self.maps.append(time.monotonic())
+                    self.condition.notify_all()
+
+    def wait_after(self, since, seconds):
+        with self.condition:
+            found = self.condition.wait_for(lambda: any(t >= since for t in self.maps), seconds)
+            if not found:
+                raise TimeoutError("no window mapped within %d s" % seconds)
+            return min(t for t in self.maps if t >= since)
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True, timeout=30)
+
+
+def popover(pid, trigger):
+    watch = MapWatch()
+    samples = []
+    xdotool_runs = []
+    try:
+        xdotool("mousemove", "--sync", "400", "300")
+        for _ in range(ROUNDS):
+            if trigger == "control":
+                xdotool("keydown", "Control_L", "keyup", "Control_L")
+                time.sleep(0.1)
+                start = time.monotonic()
+                xdotool("keydown", "Control_L")
+                xdotool_runs.append((time.monotonic() - start) * 1000)
+            else:
+                start = time.monotonic()
+                os.kill(pid, signal.SIGUSR1)
+            samples.append((watch.wait_after(start, 15) - start) * 1000)
+            time.sleep(1.0)
+            if trigger == "control":
+                xdotool("keyup", "Control_L")
+            else:
+                os.kill(pid, signal.SIGUSR2)
+            time.sleep(1.0)
+    finally:
+        watch.close()
+    figures = "median %.1f ms (min %.1f, max %.1f, %d rounds)" % (
+        statistics.median(samples), min(samples), max(samples), len(samples))
+    if xdotool_runs:
+        figures += "; xdotool itself runs %.1f ms" % statistics.median(xdotool_runs)
+    return figures
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("figure", choices=["tray-ready", "rss", "idle", "popover"])
+    parser.add_argument("--pid", type=int, required=True)
+    parser.add_argument("--since", type=int)
+    parser.add_argument("--seconds", type=float, default=60)
+    parser.add_argument("--trigger", choices=["control", "signal"], default="control")
+    options = parser.parse_args()
+    if options.figure == "tray-ready":
+        print(tray_ready(options.pid, options.since))
+    elif options.figure == "rss":
+        print(rss(options.pid))
+    elif options.figure == "idle":
+        print(idle(options.pid, options.seconds))
+    else:
+        print(popover(options.pid, options.trigger))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
