@@ -1,0 +1,282 @@
+#include "AtspiElement.h"
+
+#include "AtspiFocus.h"
+#include "AtspiMenuBar.h"
+#include "AtspiRoleNames.h"
+#include "ElementAttributes.h"
+#include "MenuAccelerator.h"
+#include "MenuBarOrder.h"
+#include "platform/Text.h"
+
+namespace velquin {
+namespace {
+
+bool isMenuItemRole(AtspiRole role) {
+    return role == ATSPI_ROLE_MENU_ITEM || role == ATSPI_ROLE_CHECK_MENU_ITEM ||
+           role == ATSPI_ROLE_RADIO_MENU_ITEM || role == ATSPI_ROLE_MENU;
+}
+
+// GTK pads menu item names with blanks where the accelerator is drawn.
+std::optional<AXValue> textValue(const std::optional<std::string>& text) {
+    if (!text) {
+        return std::nullopt;
+    }
+    const auto end = text->find_last_not_of(' ');
+    if (end == std::string::npos) {
+        return std::nullopt;
+    }
+    return AXValue{toUtf16(std::string_view(*text).substr(0, end + 1))};
+}
+
+bool holdsValue(AtspiAccessible* accessible) {
+    return GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(accessible)) ||
+           GObjectRef<AtspiValue>::adopt(atspi_accessible_get_value_iface(accessible));
+}
+
+AXValue number(std::int64_t value) {
+    return AXValue{AXNumber{value}};
+}
+
+std::optional<AXValue> enabledValue(AtspiAccessible* accessible) {
+    const auto enabled = hasState(accessible, ATSPI_STATE_ENABLED);
+    const auto sensitive = hasState(accessible, ATSPI_STATE_SENSITIVE);
+    if (!enabled || !sensitive) {
+        return std::nullopt;
+    }
+    return number(*enabled || *sensitive ? 1 : 0);
+}
+
+std::optional<MenuAccelerator> acceleratorOf(AtspiAccessible* item) {
+    const auto binding = acceleratorBindingOf(item);
+    return binding ? parseMenuAccelerator(*binding) : std::nullopt;
+}
+
+AXValue::List handles(std::vector<AccessibleRef> accessibles) {
+    AXValue::List list;
+    for (auto& accessible : accessibles) {
+        list.push_back(AXValue{AtspiElement::handle(std::move(accessible))});
+    }
+    return list;
+}
+
+std::optional<AXValue> menuBarChildren(const AccessibleRef& menuBar) {
+    const auto menus = childrenOf(menuBar.get());
+    if (!menus) {
+        return std::nullopt;
+    }
+    AXValue::List list;
+    for (const auto& slot : menuBarOrder(menus->size(), findEditMenu(*menus))) {
+        list.push_back(AXValue{slot ? AtspiElement::handle((*menus)[*slot])
+                                    : AtspiElement::handle(menuBar, ElementView::standInBarItem)});
+    }
+    return AXValue{std::move(list)};
+}
+
+} // namespace
+
+AtspiElement::AtspiElement(AccessibleRef accessible, ElementView view)
+    : accessible_(std::move(accessible))
+    , view_(view) {}
+
+AXUIElement AtspiElement::handle(AccessibleRef accessible, ElementView view) {
+    return AXUIElement(std::make_shared<AtspiElement>(std::move(accessible), view));
+}
+
+std::optional<std::vector<std::string>> AtspiElement::copyAttributeNames() const {
+    const auto role = roleOf(accessible_.get());
+    if (!role) {
+        return std::nullopt;
+    }
+    if (view_ != ElementView::asItIs) {
+        return std::vector<std::string>{AXAttribute::role, AXAttribute::title, AXAttribute::parent,
+                                        AXAttribute::children, AXAttribute::enabled};
+    }
+    ElementTraits traits{*role};
+    traits.holdsValue = holdsValue(accessible_.get());
+    if (isMenuItemRole(*role) && !isMenuInBar(*role)) {
+        const auto accelerator = acceleratorOf(accessible_.get());
+        traits.hasAccelerator = accelerator.has_value();
+        traits.hasCommandCharacter = accelerator && accelerator->character;
+    }
+    return attributeNamesOf(traits);
+}
+
+std::optional<AXValue> AtspiElement::copyAttributeValue(std::string_view attribute) const {
+    const auto role = roleOf(accessible_.get());
+    if (!role) {
+        return std::nullopt;
+    }
+    switch (view_) {
+    case ElementView::asItIs:
+        return answersAttribute(*role, attribute) ? valueAsItIs(*role, attribute) : std::nullopt;
+    case ElementView::menuOfBarItem:
+        return valueOfMenuOfBarItem(attribute);
+    case ElementView::standInBarItem:
+        return valueOfStandIn(attribute);
+    }
+    return std::nullopt;
+}
+
+std::optional<AXValue> AtspiElement::valueAsItIs(AtspiRole role, std::string_view attribute) const {
+    auto* accessible = accessible_.get();
+    if (attribute == AXAttribute::role) {
+        if (isMenuInBar(role)) {
+            return AXValue{std::u16string(AXRole::menuBarItem)};
+        }
+        const bool multiLine = hasState(accessible, ATSPI_STATE_MULTI_LINE).value_or(false);
+        return AXValue{productRoleName(role, multiLine)};
+    }
+    if (attribute == AXAttribute::title) {
+        return textValue(nameOf(accessible));
+    }
+    if (attribute == AXAttribute::description) {
+        return textValue(descriptionOf(accessible));
+    }
+    if (attribute == AXAttribute::value) {
+        if (const auto text = textOf(accessible)) {
+            return AXValue{toUtf16(*text)};
+        }
+        const auto current = numberOf(accessible);
+        return current ? std::optional<AXValue>(AXValue{AXNumber{*current}}) : std::nullopt;
+    }
+    if (attribute == AXAttribute::children) {
+        return childrenAsItIs(role);
+    }
+    if (attribute == AXAttribute::parent) {
+        return parentAsItIs(role);
+    }
+    if (attribute == AXAttribute::enabled) {
+        return enabledValue(accessible);
+    }
+    if (attribute == AXAttribute::menuItemCmdChar ||
+        attribute == AXAttribute::menuItemCmdModifiers) {
+        if (!isMenuItemRole(role) || isMenuInBar(role)) {
+            return std::nullopt;
+        }
+        const auto accelerator = acceleratorOf(accessible);
+        if (!accelerator) {
+            return std::nullopt;
+        }
+        if (attribute == AXAttribute::menuItemCmdModifiers) {
+            return number(accelerator->modifiers);
+        }
+        return accelerator->character ? std::optional<AXValue>(AXValue{*accelerator->character})
+                                      : std::nullopt;
+    }
+    if (attribute == AXAttribute::focusedWindow && role == ATSPI_ROLE_APPLICATION) {
+        auto window = activeWindowOf(accessible);
+        return window ? std::optional<AXValue>(AXValue{handle(std::move(window))}) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<AXValue> AtspiElement::childrenAsItIs(AtspiRole role) const {
+    if (role == ATSPI_ROLE_MENU_BAR) {
+        return menuBarChildren(accessible_);
+    }
+    if (isMenuInBar(role)) {
+        return AXValue{AXValue::List{AXValue{handle(accessible_, ElementView::menuOfBarItem)}}};
+    }
+    auto children = childrenOf(accessible_.get());
+    if (!children) {
+        return std::nullopt;
+    }
+    // The product looks for the menu bar among the application's children.
+    if (role == ATSPI_ROLE_APPLICATION) {
+        if (auto menuBar = findMenuBar(accessible_.get())) {
+            children->push_back(std::move(menuBar));
+        }
+    }
+    return AXValue{handles(std::move(*children))};
+}
+
+std::optional<AXValue> AtspiElement::parentAsItIs(AtspiRole role) const {
+    if (role == ATSPI_ROLE_APPLICATION) {
+        return std::nullopt;
+    }
+    if (role == ATSPI_ROLE_MENU_BAR) {
+        GErrorSlot error;
+        auto application =
+            AccessibleRef::adopt(atspi_accessible_get_application(accessible_.get(), error.out()));
+        if (error.failed() || !application) {
+            return std::nullopt;
+        }
+        return AXValue{handle(std::move(application))};
+    }
+    auto parent = parentOf(accessible_.get());
+    if (!parent) {
+        return std::nullopt;
+    }
+    const auto parentRole = roleOf(parent.get());
+    if (parentRole == ATSPI_ROLE_MENU) {
+        const auto grandparent = parentOf(parent.get());
+        if (grandparent && roleOf(grandparent.get()) == ATSPI_ROLE_MENU_BAR) {
+            return AXValue{handle(std::move(parent), ElementView::menuOfBarItem)};
+        }
+    }
+    return AXValue{handle(std::move(parent))};
+}
+
+std::optional<AXValue> AtspiElement::valueOfMenuOfBarItem(std::string_view attribute) const {
+    if (attribute == AXAttribute::role) {
+        return AXValue{std::u16string(AXRole::menu)};
+    }
+    if (attribute == AXAttribute::title) {
+        return textValue(nameOf(accessible_.get()));
+    }
+    if (attribute == AXAttribute::parent) {
+        return AXValue{handle(accessible_)};
+    }
+    if (attribute == AXAttribute::children) {
+        auto items = childrenOf(accessible_.get());
+        return items ? std::optional<AXValue>(AXValue{handles(std::move(*items))}) : std::nullopt;
+    }
+    if (attribute == AXAttribute::enabled) {
+        return enabledValue(accessible_.get());
+    }
+    return std::nullopt;
+}
+
+std::optional<AXValue> AtspiElement::valueOfStandIn(std::string_view attribute) const {
+    if (attribute == AXAttribute::role) {
+        return AXValue{std::u16string(AXRole::menuBarItem)};
+    }
+    if (attribute == AXAttribute::parent) {
+        return AXValue{handle(accessible_)};
+    }
+    if (attribute == AXAttribute::children) {
+        return AXValue{AXValue::List{}};
+    }
+    if (attribute == AXAttribute::enabled) {
+        return number(1);
+    }
+    return std::nullopt;
+}
+
+bool AtspiElement::isMenuInBar(AtspiRole role) const {
+    if (role != ATSPI_ROLE_MENU) {
+        return false;
+    }
+    const auto parent = parentOf(accessible_.get());
+    return parent && roleOf(parent.get()) == ATSPI_ROLE_MENU_BAR;
+}
+
+bool AtspiElement::performAction(std::string_view action) const {
+    if (action != AXAction::press || view_ == ElementView::standInBarItem) {
+        return false;
+    }
+    const auto click = actionIndex(accessible_.get(), "click");
+    return click && doAction(accessible_.get(), *click);
+}
+
+std::optional<AXUIElement> AtspiElement::copyElementAtPosition(float, float) const {
+    return std::nullopt;
+}
+
+std::u16string AtspiElement::description() const {
+    const auto pid = processIdOf(accessible_.get());
+    return pid ? toUtf16("<AXUIElement pid=" + std::to_string(*pid) + ">")
+               : u"<AXUIElement invalid>";
+}
+
+} // namespace velquin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "AtspiQueries.h"
+#include "platform/Accessibility.h"
+
+namespace velquin {
+
+// How an element appears to the product. GTK's menu bar holds its menus directly, while the
+// product expects bar items that each hold one menu: a GTK menu in the bar is shown as the bar
+// item, and once more as the menu inside it; stand-ins fill the positions that the application
+// has no menu for.
+enum class ElementView { asItIs, menuOfBarItem, standInBarItem };
+
+// One element of another application over the accessibility bus. Every query asks the
+// application; once it has quit, every query fails.
+class AtspiElement final : public AccessibilityElement {
+public:
+    // For a stand-in, `accessible` is the menu bar it stands in.
+    AtspiElement(AccessibleRef accessible, ElementView view);
+    static AXUIElement handle(AccessibleRef accessible, ElementView view = ElementView::asItIs);
+
+    std::optional<std::vector<std::string>> copyAttributeNames() const override;
+    std::optional<AXValue> copyAttributeValue(std::string_view attribute) const override;
+    bool performAction(std::string_view action) const override;
+    std::optional<AXUIElement> copyElementAtPosition(float x, float y) const override;
+    std::u16string description() const override;
+
+private:
+    std::optional<AXValue> valueAsItIs(AtspiRole role, std::string_view attribute) const;
+    std::optional<AXValue> valueOfMenuOfBarItem(std::string_view attribute) const;
+    std::optional<AXValue> valueOfStandIn(std::string_view attribute) const;
+    std::optional<AXValue> childrenAsItIs(AtspiRole role) const;
+    std::optional<AXValue> parentAsItIs(AtspiRole role) const;
+    bool isMenuInBar(AtspiRole role) const;
+
+    AccessibleRef accessible_;
+    ElementView view_;
+};
+
+} // namespace velquin

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "AtspiQueries.h"
+
+// As Xlib declares it; the header itself would bring its macros to every includer.
+typedef struct _XDisplay Display;
+
+namespace velquin {
+
+// The applications on the accessibility bus, except the one of `ownPid`, which is never asked
+// anything: a synchronous request into this process would wait for itself.
+std::vector<AccessibleRef> otherApplications(int ownPid);
+AccessibleRef applicationOfPid(int pid, int ownPid);
+
+// The application window that has the keyboard focus (state active); null when none has.
+AccessibleRef activeWindowOf(AtspiAccessible* application);
+
+// The application of the window manager's active window, else the one whose window is active.
+AccessibleRef focusedApplication(Display* display, int ownPid);
+
+} // namespace velquin

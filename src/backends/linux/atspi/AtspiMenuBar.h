@@ -1,0 +1,20 @@
+#pragma once
+
+#include "AtspiQueries.h"
+
+#include <optional>
+#include <vector>
+
+namespace velquin {
+
+// The menu bar of the application's active window, else of its first window that has one;
+// null when none has.
+AccessibleRef findMenuBar(AtspiAccessible* application);
+
+// Which of the menus holds Copy or Paste, known by their accelerators Control+C and Control+V.
+std::optional<std::size_t> findEditMenu(const std::vector<AccessibleRef>& menus);
+
+// The item's accelerator as libatspi gives it, from its "click" action.
+std::optional<std::string> acceleratorBindingOf(AtspiAccessible* item);
+
+} // namespace velquin

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "GObjectRef.h"
+#include "platform/Geometry.h"
+
+#include <atspi/atspi.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velquin {
+
+using AccessibleRef = GObjectRef<AtspiAccessible>;
+
+// Single requests to an element's application; absent when it failed or did not answer.
+std::optional<AtspiRole> roleOf(AtspiAccessible* accessible);
+std::optional<std::string> nameOf(AtspiAccessible* accessible);
+std::optional<std::string> descriptionOf(AtspiAccessible* accessible);
+AccessibleRef parentOf(AtspiAccessible* accessible);
+std::optional<std::vector<AccessibleRef>> childrenOf(AtspiAccessible* accessible);
+std::optional<bool> hasState(AtspiAccessible* accessible, AtspiStateType state);
+// Answered by the bus daemon, never by the application itself.
+std::optional<int> processIdOf(AtspiAccessible* accessible);
+// The whole text of the Text interface.
+std::optional<std::string> textOf(AtspiAccessible* accessible);
+// The current number of the Value interface.
+std::optional<double> numberOf(AtspiAccessible* accessible);
+std::optional<int> actionIndex(AtspiAccessible* accessible, const char* name);
+std::optional<std::string> keyBindingOf(AtspiAccessible* accessible, int action);
+bool doAction(AtspiAccessible* accessible, int action);
+// In screen coordinates.
+std::optional<Rect> extentsOf(AtspiAccessible* accessible);
+AccessibleRef accessibleAtPoint(AtspiAccessible* accessible, Point point);
+
+} // namespace velquin

@@ -1,0 +1,66 @@
+#include "AtspiSystemWideElement.h"
+
+#include "AtspiElement.h"
+#include "AtspiFocus.h"
+#include "AtspiHitTest.h"
+#include "X11WindowStack.h"
+
+namespace velquin {
+
+AtspiSystemWideElement::AtspiSystemWideElement(std::shared_ptr<const X11Connection> x11, int ownPid,
+                                               bool connected)
+    : x11_(std::move(x11))
+    , ownPid_(ownPid)
+    , connected_(connected) {}
+
+std::optional<std::vector<std::string>> AtspiSystemWideElement::copyAttributeNames() const {
+    if (!connected_) {
+        return std::nullopt;
+    }
+    return std::vector<std::string>{AXAttribute::focusedApplication};
+}
+
+std::optional<AXValue>
+AtspiSystemWideElement::copyAttributeValue(std::string_view attribute) const {
+    if (!connected_ || attribute != AXAttribute::focusedApplication) {
+        return std::nullopt;
+    }
+    auto application = focusedApplication(x11_->get(), ownPid_);
+    if (!application) {
+        return std::nullopt;
+    }
+    return AXValue{AtspiElement::handle(std::move(application))};
+}
+
+bool AtspiSystemWideElement::performAction(std::string_view) const {
+    return false;
+}
+
+std::optional<AXUIElement> AtspiSystemWideElement::copyElementAtPosition(float x, float y) const {
+    if (!connected_) {
+        return std::nullopt;
+    }
+    const Point point{x, y};
+    for (const auto& window : windowsAtPoint(x11_->get(), point)) {
+        if (window.pid == ownPid_) {
+            continue;
+        }
+        const auto application =
+            window.pid != 0 ? applicationOfPid(window.pid, ownPid_) : AccessibleRef();
+        if (!application) {
+            return std::nullopt;
+        }
+        auto element = elementAtPoint(application.get(), point, window.frame);
+        if (!element) {
+            return std::nullopt;
+        }
+        return AtspiElement::handle(std::move(element));
+    }
+    return std::nullopt;
+}
+
+std::u16string AtspiSystemWideElement::description() const {
+    return u"<AXUIElement System Wide>";
+}
+
+} // namespace velquin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "X11Connection.h"
+#include "platform/Accessibility.h"
+
+#include <memory>
+
+namespace velquin {
+
+// The element for the whole desktop: the focused application, and the element at a point,
+// found by choosing the X window there and descending into its application. Windows of
+// `ownPid` are looked through, never asked. Without the accessibility bus it answers nothing.
+class AtspiSystemWideElement final : public AccessibilityElement {
+public:
+    AtspiSystemWideElement(std::shared_ptr<const X11Connection> x11, int ownPid, bool connected);
+
+    std::optional<std::vector<std::string>> copyAttributeNames() const override;
+    std::optional<AXValue> copyAttributeValue(std::string_view attribute) const override;
+    bool performAction(std::string_view action) const override;
+    std::optional<AXUIElement> copyElementAtPosition(float x, float y) const override;
+    std::u16string description() const override;
+
+private:
+    std::shared_ptr<const X11Connection> x11_;
+    int ownPid_;
+    bool connected_;
+};
+
+} // namespace velquin

@@ -1,0 +1,45 @@
+#include "ElementAttributes.h"
+
+#include "AtspiRoleNames.h"
+#include "platform/Accessibility.h"
+
+#include <algorithm>
+
+namespace velquin {
+namespace {
+
+constexpr const char* textAttributes[] = {AXAttribute::title, AXAttribute::value, AXAttribute::help,
+                                          AXAttribute::description};
+
+} // namespace
+
+std::vector<std::string> attributeNamesOf(const ElementTraits& element) {
+    std::vector<std::string> names{AXAttribute::role, AXAttribute::children, AXAttribute::enabled};
+    if (element.role == ATSPI_ROLE_APPLICATION) {
+        names.emplace_back(AXAttribute::focusedWindow);
+    } else {
+        names.emplace_back(AXAttribute::parent);
+    }
+    names.emplace_back(AXAttribute::title);
+    names.emplace_back(AXAttribute::description);
+    if (element.holdsValue) {
+        names.emplace_back(AXAttribute::value);
+    }
+    if (element.hasCommandCharacter) {
+        names.emplace_back(AXAttribute::menuItemCmdChar);
+    }
+    if (element.hasAccelerator) {
+        names.emplace_back(AXAttribute::menuItemCmdModifiers);
+    }
+    std::erase_if(names,
+                  [&](const std::string& name) { return !answersAttribute(element.role, name); });
+    return names;
+}
+
+bool answersAttribute(AtspiRole role, std::string_view attribute) {
+    return !isPasswordRole(role) ||
+           std::none_of(std::begin(textAttributes), std::end(textAttributes),
+                        [attribute](const char* text) { return attribute == text; });
+}
+
+} // namespace velquin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <X11/Xlib.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velquin {
+
+// Reads of the window-manager properties; absent when the window or property is not there.
+std::optional<int> windowPid(Display* display, Window window);
+// WM_CLASS's class part (its instance part when the class is empty).
+std::optional<std::string> windowClass(Display* display, Window window);
+bool hasWmState(Display* display, Window window);
+// _NET_CLIENT_LIST of the root, in the window manager's order.
+std::vector<Window> clientList(Display* display);
+std::optional<Window> activeWindow(Display* display);
+
+} // namespace velquin

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <X11/Xlib.h>
+#include <vector>
+
+namespace velquin {
+
+// A top-level window that holds a point: its client's frame on the root and its process (0 when
+// the client names none).
+struct WindowAtPoint {
+    Rect frame;
+    int pid = 0;
+};
+
+// The mapped top-level windows that hold the point, in X stacking order from the top.
+std::vector<WindowAtPoint> windowsAtPoint(Display* display, Point point);
+
+} // namespace velquin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/KeyEventPoster.h"
+#include "platform/Log.h"
+
+#include <memory>
+#include <string>
+
+struct _XDisplay;
+
+namespace velquin {
+
+// Types key events into another process through XTest. The event goes to the keyboard focus, so
+// the process's front window is given the focus first when it has not. Command stands for
+// Control, which Linux applications take for their Copy and Paste keys. Each key is pressed and
+// released: a key left down in the server would repeat and stay held for every application.
+// Modifiers held on the keyboard are released around the key and pressed again afterwards, as
+// applications ignore the key otherwise. On an X connection of its own.
+class XTestKeyEventPoster final : public KeyEventPoster {
+public:
+    // Empty, with a log line, when the display cannot be reached or lacks XTest. `displayName`
+    // empty: the one $DISPLAY names.
+    static std::unique_ptr<XTestKeyEventPoster> open(Log& log, const std::string& displayName);
+    ~XTestKeyEventPoster() override;
+    XTestKeyEventPoster(const XTestKeyEventPoster&) = delete;
+    XTestKeyEventPoster& operator=(const XTestKeyEventPoster&) = delete;
+
+    void postToPid(int pid, const KeyEvent& event) override;
+
+private:
+    XTestKeyEventPoster(Log& log, _XDisplay* display)
+        : log_(log)
+        , display_(display) {}
+
+    void focusFrontWindowOf(int pid);
+
+    Log& log_;
+    _XDisplay* display_;
+};
+
+} // namespace velquin

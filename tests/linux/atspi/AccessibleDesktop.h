@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ChildProcess.h"
+#include "TestDesktop.h"
+#include "support/TemporaryDirectory.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace velquin {
+
+// A test display with an accessibility bus and its registry, whose session this process joins
+// (DISPLAY and DBUS_SESSION_BUS_ADDRESS are set for it), and GTK applications started there.
+class AccessibleDesktop {
+public:
+    AccessibleDesktop();
+    const TestDisplay& display() const { return display_; }
+
+    // A mousepad window of its own, on a document holding `text`; it quits when the process
+    // goes away.
+    std::unique_ptr<ChildProcess> startMousepad(const std::string& text);
+    // What the CLIPBOARD holds, as xclip reads it (up to the first line feed).
+    std::optional<std::string> clipboardText();
+
+private:
+    std::map<std::string, std::string> environment() const;
+
+    TestDisplay display_;
+    TestSessionBus bus_;
+    TemporaryDirectory directory_;
+    std::unique_ptr<ChildProcess> registry_;
+    int documents_ = 0;
+};
+
+} // namespace velquin

@@ -1,0 +1,78 @@
+#include "backends/linux/atspi/AtspiRoleNames.h"
+#include "backends/linux/atspi/ElementAttributes.h"
+#include "platform/Accessibility.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace velquin {
+namespace {
+
+bool lists(const std::vector<std::string>& names, const char* name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+constexpr const char* textAttributes[] = {AXAttribute::title, AXAttribute::value, AXAttribute::help,
+                                          AXAttribute::description};
+
+TEST(ElementAttributesTest, APasswordFieldAnswersNoTextAttribute) {
+    const auto names = attributeNamesOf({ATSPI_ROLE_PASSWORD_TEXT, true});
+    for (const auto* attribute : textAttributes) {
+        EXPECT_FALSE(lists(names, attribute)) << attribute;
+        EXPECT_FALSE(answersAttribute(ATSPI_ROLE_PASSWORD_TEXT, attribute)) << attribute;
+    }
+    EXPECT_TRUE(lists(names, AXAttribute::role));
+    EXPECT_TRUE(answersAttribute(ATSPI_ROLE_PASSWORD_TEXT, AXAttribute::parent));
+}
+
+TEST(ElementAttributesTest, NamesFollowWhatTheElementOffers) {
+    const auto field = attributeNamesOf({ATSPI_ROLE_TEXT, true});
+    for (const auto* attribute : {AXAttribute::title, AXAttribute::value, AXAttribute::description,
+                                  AXAttribute::parent, AXAttribute::children}) {
+        EXPECT_TRUE(lists(field, attribute)) << attribute;
+        EXPECT_TRUE(answersAttribute(ATSPI_ROLE_TEXT, attribute)) << attribute;
+    }
+    EXPECT_FALSE(lists(attributeNamesOf({ATSPI_ROLE_PUSH_BUTTON}), AXAttribute::value));
+
+    const auto application = attributeNamesOf({ATSPI_ROLE_APPLICATION});
+    EXPECT_TRUE(lists(application, AXAttribute::focusedWindow));
+    // The application is the top: the product climbs parents until there are none.
+    EXPECT_FALSE(lists(application, AXAttribute::parent));
+
+    const auto copy = attributeNamesOf({ATSPI_ROLE_MENU_ITEM, false, true, true});
+    EXPECT_TRUE(lists(copy, AXAttribute::menuItemCmdChar));
+    EXPECT_TRUE(lists(copy, AXAttribute::menuItemCmdModifiers));
+    const auto lineUp = attributeNamesOf({ATSPI_ROLE_MENU_ITEM, false, true, false});
+    EXPECT_FALSE(lists(lineUp, AXAttribute::menuItemCmdChar));
+    EXPECT_TRUE(lists(lineUp, AXAttribute::menuItemCmdModifiers));
+}
+
+TEST(AtspiRoleNamesTest, MapsToTheProductsRoles) {
+    struct Case {
+        AtspiRole role;
+        bool multiLine;
+        std::u16string name;
+    };
+    const Case cases[] = {
+        {ATSPI_ROLE_APPLICATION, false, AXRole::application},
+        {ATSPI_ROLE_FRAME, false, AXRole::window},
+        {ATSPI_ROLE_DIALOG, false, AXRole::window},
+        {ATSPI_ROLE_MENU_BAR, false, AXRole::menuBar},
+        {ATSPI_ROLE_MENU, false, AXRole::menu},
+        {ATSPI_ROLE_MENU_ITEM, false, AXRole::menuItem},
+        {ATSPI_ROLE_CHECK_MENU_ITEM, false, AXRole::menuItem},
+        {ATSPI_ROLE_LABEL, true, u"AXStaticText"},
+        {ATSPI_ROLE_TEXT, true, u"AXTextArea"},
+        {ATSPI_ROLE_TEXT, false, u"AXTextField"},
+        {ATSPI_ROLE_ENTRY, false, u"AXTextField"},
+        {ATSPI_ROLE_PASSWORD_TEXT, false, u"AXTextField"},
+        {ATSPI_ROLE_PUSH_BUTTON, false, u"AXButton"},
+        {ATSPI_ROLE_REDUNDANT_OBJECT, false, u"AXUnknown"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(productRoleName(c.role, c.multiLine), c.name) << c.role;
+    }
+}
+
+} // namespace
+} // namespace velquin

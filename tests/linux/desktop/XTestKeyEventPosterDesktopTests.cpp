@@ -1,0 +1,102 @@
+#include "ChildProcess.h"
+#include "FakeKeyboard.h"
+#include "GuiEventPump.h"
+#include "GuiTestDesktop.h"
+#include "backends/linux/desktop/QtPasteboard.h"
+#include "backends/linux/desktop/XTestKeyEventPoster.h"
+#include "backends/sim/SimLog.h"
+#include "support/TemporaryDirectory.h"
+
+#include <X11/Xlib.h>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace velquin {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::chrono::seconds lifetime(60);
+constexpr std::uint16_t aKeyCode = 0;
+
+bool keyIsDown(const char* keySymName) {
+    Display* display = XOpenDisplay(GuiTestDesktop::display().name().c_str());
+    char pressed[32] = {};
+    XQueryKeymap(display, pressed);
+    const auto key = XKeysymToKeycode(display, XStringToKeysym(keySymName));
+    XCloseDisplay(display);
+    return (pressed[key / 8] & (1 << (key % 8))) != 0;
+}
+
+// mousepad, a real GTK editor, on a document of its own, on a private session bus.
+class Mousepad {
+public:
+    explicit Mousepad(const std::string& text)
+        : bus_(GuiTestDesktop::display()) {
+        const auto document = folder_.path() / "document.txt";
+        std::ofstream(document) << text;
+        std::filesystem::create_directory(folder_.path() / "runtime");
+        auto environment = GuiTestDesktop::environment();
+        environment["DBUS_SESSION_BUS_ADDRESS"] = bus_.address();
+        environment["XDG_RUNTIME_DIR"] = (folder_.path() / "runtime").string();
+        environment["XDG_CONFIG_HOME"] = (folder_.path() / "config").string();
+        environment["GSETTINGS_BACKEND"] = "memory";
+        environment["NO_AT_BRIDGE"] = "1";
+        editor_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{"mousepad", "--disable-server", document.string()},
+            environment, lifetime);
+        ChildProcess search({"sh", "-c",
+                             "exec xdotool search --sync --onlyvisible --class mousepad "
+                             "getwindowpid > /dev/fd/{fd}"},
+                            GuiTestDesktop::environment(), lifetime);
+        if (const auto line = search.readLine(20s); line && !line->empty()) {
+            pid_ = std::stoi(*line);
+        }
+    }
+    int pid() const { return pid_; }
+
+private:
+    TemporaryDirectory folder_;
+    TestSessionBus bus_;
+    std::unique_ptr<ChildProcess> editor_;
+    int pid_ = 0;
+};
+
+KeyEvent commandKey(std::uint16_t keyCode) {
+    KeyEvent event;
+    event.keyCode = keyCode;
+    event.modifierFlags = ModifierFlags::Command;
+    return event;
+}
+
+TEST(XTestKeyEventPosterTest, CommandCCopiesTheSelectionOfTheProcessEvenWithAModifierHeld) {
+    SimLog log;
+    const auto pasteboard = QtPasteboard::open(log);
+    const auto poster = XTestKeyEventPoster::open(log, GuiTestDesktop::display().name());
+    ASSERT_NE(pasteboard, nullptr);
+    ASSERT_NE(poster, nullptr);
+    Mousepad mousepad("Guten Morgen");
+    ASSERT_NE(mousepad.pid(), 0);
+
+    poster->postToPid(mousepad.pid(), commandKey(aKeyCode));
+    ASSERT_TRUE(fakeKeys(GuiTestDesktop::display().name(), {{"Alt_L", true}}));
+    const auto before = pasteboard->changeCount();
+    poster->postToPid(mousepad.pid(), commandKey(KeyCode::C));
+    EXPECT_TRUE(pumpGuiUntil([&] { return pasteboard->changeCount() > before; }, 10s));
+    EXPECT_EQ(pasteboard->readStrings(), std::vector<std::u16string>{u"Guten Morgen"});
+    EXPECT_TRUE(keyIsDown("Alt_L"));
+    EXPECT_FALSE(keyIsDown("Control_L"));
+    EXPECT_FALSE(keyIsDown("c"));
+    fakeKeys(GuiTestDesktop::display().name(), {{"Alt_L", false}});
+}
+
+TEST(XTestKeyEventPosterTest, AKeyWithNoXKeyIsLoggedAndNotSent) {
+    SimLog log;
+    const auto poster = XTestKeyEventPoster::open(log, GuiTestDesktop::display().name());
+    ASSERT_NE(poster, nullptr);
+    poster->postToPid(1, commandKey(10));
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+} // namespace
+} // namespace velquin
