@@ -1,6 +1,10 @@
 #include "UpdateCheckAlert.h"
 #include "analytics/AnalyticsManagerSender.h"
 #include "app/VelquinApplication.h"
+#include "backends/linux/atspi/AtspiAccessibility.h"
+#include "backends/linux/atspi/X11Workspace.h"
+#include "backends/linux/desktop/QtPasteboard.h"
+#include "backends/linux/desktop/XTestKeyEventPoster.h"
 #include "backends/linux/system/AtspiProcessTrust.h"
 #include "backends/linux/system/EnvironmentLocale.h"
 #include "backends/linux/system/FeedUpdater.h"
@@ -10,8 +14,6 @@
 #include "backends/linux/system/XdgLoginItems.h"
 #include "backends/linux/system/XdgPaths.h"
 #include "backends/linux/ui/EmptyPasteboard.h"
-#include "backends/linux/ui/EmptyWorkspace.h"
-#include "backends/linux/ui/NoAccessibility.h"
 #include "backends/linux/ui/NoKeyEventPoster.h"
 #include "backends/linux/ui/QtAlerts.h"
 #include "backends/linux/ui/QtAnimator.h"
@@ -56,10 +58,16 @@ int main(int argc, char** argv) {
     QtClock clock;
     QtPointerLocation pointer;
     QtScreens screens;
-    EmptyWorkspace workspace;
-    NoAccessibility accessibility;
-    EmptyPasteboard pasteboard;
-    NoKeyEventPoster keyEventPoster;
+    X11Workspace workspace("");
+    AtspiAccessibility accessibility("");
+    // Where the display has no clipboard or no XTest, captures fall back to the elements' texts.
+    EmptyPasteboard noPasteboard;
+    const auto clipboard = QtPasteboard::open(log);
+    Pasteboard& pasteboard = clipboard ? static_cast<Pasteboard&>(*clipboard) : noPasteboard;
+    NoKeyEventPoster noKeyEventPoster;
+    const auto xtestPoster = XTestKeyEventPoster::open(log, "");
+    KeyEventPoster& keyEventPoster =
+        xtestPoster ? static_cast<KeyEventPoster&>(*xtestPoster) : noKeyEventPoster;
     X11KeyEvents keyEvents(log, "", settings.fnKey);
     AtspiProcessTrust processTrust(log, QDBusConnection::sessionBus(),
                                    SessionDisplays::fromEnvironment());

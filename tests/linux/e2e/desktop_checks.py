@@ -172,9 +172,13 @@ class VelquinChecks:
                   "the popover is not below the point 50 right of the pointer")
             passed("popover hangs below the point 50 right of the pointer")
 
-            texts = gesture.wait_for("the popover's text", lambda: gesture.labels(self.pid), WAIT)
-            check(any(text == "No text to translate" or text.startswith("[de] ")
-                      for text in texts), "popover reads %r" % texts)
+            # The captured text shows first; the translation fades in when the endpoint answers.
+            def translated():
+                texts = gesture.labels(self.pid)
+                done = any(text == "No text to translate" or text.startswith("[de] ")
+                           for text in texts)
+                return texts if done else None
+            texts = gesture.wait_for("the popover's translation", translated, WAIT)
             passed("popover text over the accessibility bus: %r" % texts)
             check(gesture.focused_window() == focus, "the popover took the keyboard focus")
             passed("the editor kept the keyboard focus (window %s)" % focus)

@@ -54,7 +54,8 @@ std::optional<MenuAccelerator> acceleratorOf(AtspiAccessible* item) {
 AXValue::List handles(std::vector<AccessibleRef> accessibles) {
     AXValue::List list;
     for (auto& accessible : accessibles) {
-        list.push_back(AXValue{AtspiElement::handle(std::move(accessible))});
+        // Assigned in place: GCC 12 at -O2 takes the braced temporary for uninitialized.
+        list.emplace_back().value = AtspiElement::handle(std::move(accessible));
     }
     return list;
 }
