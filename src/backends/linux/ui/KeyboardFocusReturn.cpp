@@ -1,0 +1,123 @@
+#include "backends/linux/ui/KeyboardFocusReturn.h"
+
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <xcb/xcb.h>
+
+namespace velquin {
+namespace {
+
+struct FreeDeleter {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeDeleter>;
+
+// A window nested deeper than this is not looked at for its client window.
+constexpr int maximumAncestry = 32;
+// _NET_ACTIVE_WINDOW's source indication for a pager: the user asked for the switch, so the
+// window manager does not treat it as focus stealing.
+constexpr std::uint32_t sourceIndicationPager = 2;
+
+// Qt's own connection, so that the focus change follows the panel's unmapping in order.
+xcb_connection_t* qtConnection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr));
+    if (!reply) {
+        return XCB_ATOM_NONE;
+    }
+    return reply->atom;
+}
+
+bool hasProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 0),
+        nullptr));
+    return reply && reply->type != XCB_ATOM_NONE;
+}
+
+// The window manager's view of `window`: it or its nearest ancestor with WM_STATE, and the root.
+struct ClientWindow {
+    xcb_window_t client = XCB_NONE;
+    xcb_window_t root = XCB_NONE;
+};
+
+ClientWindow clientWindowOf(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_atom_t wmState = atom(connection, "WM_STATE");
+    ClientWindow found;
+    for (int depth = 0; depth < maximumAncestry && window != XCB_NONE; ++depth) {
+        const ReplyPtr<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        if (!tree) {
+            break;
+        }
+        found.root = tree->root;
+        if (wmState != XCB_ATOM_NONE && hasProperty(connection, window, wmState)) {
+            found.client = window;
+            break;
+        }
+        if (tree->parent == tree->root) {
+            break;
+        }
+        window = tree->parent;
+    }
+    return found;
+}
+
+void askWindowManagerToActivate(xcb_connection_t* connection, const ClientWindow& window) {
+    const xcb_atom_t netActiveWindow = atom(connection, "_NET_ACTIVE_WINDOW");
+    if (window.client == XCB_NONE || netActiveWindow == XCB_ATOM_NONE) {
+        return;
+    }
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window.client;
+    message.type = netActiveWindow;
+    message.data.data32[0] = sourceIndicationPager;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, window.root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+}
+
+} // namespace
+
+void KeyboardFocusReturn::remember() {
+    window_.reset();
+    xcb_connection_t* connection = qtConnection();
+    if (connection == nullptr) {
+        return;
+    }
+    const ReplyPtr<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    if (focus && focus->focus != XCB_NONE && focus->focus != XCB_INPUT_FOCUS_POINTER_ROOT) {
+        window_ = focus->focus;
+    }
+}
+
+void KeyboardFocusReturn::restore() {
+    xcb_connection_t* connection = qtConnection();
+    if (connection == nullptr || !window_) {
+        return;
+    }
+    const xcb_window_t window = *std::exchange(window_, std::nullopt);
+    askWindowManagerToActivate(connection, clientWindowOf(connection, window));
+    // Directly as well: a window manager acts later, or not at all, and the keys sent next must
+    // find the focus there. A window unmapped meanwhile answers with an error, which is dropped.
+    const ReplyPtr<xcb_generic_error_t> error(xcb_request_check(
+        connection,
+        xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME)));
+}
+
+} // namespace velquin

@@ -1,0 +1,11 @@
+#include "backends/linux/ui/QtLayoutWindow.h"
+
+namespace velquin {
+
+void QtLayoutWindow::makeKeyAndOrderFront() {
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+}
+
+} // namespace velquin

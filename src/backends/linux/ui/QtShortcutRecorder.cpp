@@ -1,0 +1,62 @@
+#include "backends/linux/ui/QtShortcutRecorder.h"
+
+#include "backends/linux/ui/QtShortcutKeys.h"
+#include "platform/ShortcutArchive.h"
+
+namespace velquin {
+
+QtShortcutRecorder::QtShortcutRecorder(ShortcutKeyEdit& edit, PreferencesStore& preferences,
+                                       Log& log, std::function<void(const std::string&)> onStored)
+    : edit_(&edit)
+    , preferences_(preferences)
+    , log_(log)
+    , onStored_(std::move(onStored)) {
+    edit.onKey([this](QKeyCombination combination) { record(combination); });
+    // A recording that ended with only modifiers pressed leaves the edit empty.
+    editingEnds_ = QObject::connect(&edit, &QKeySequenceEdit::editingFinished, &edit,
+                                    [this] { showStored(); });
+}
+
+QtShortcutRecorder::~QtShortcutRecorder() {
+    QObject::disconnect(editingEnds_);
+    if (edit_) {
+        edit_->onKey(nullptr);
+    }
+}
+
+void QtShortcutRecorder::setAssociatedUserDefaultsKey(const std::string& key) {
+    key_ = key;
+    showStored();
+}
+
+void QtShortcutRecorder::clear() {
+    if (!key_) {
+        return;
+    }
+    preferences_.removeObjectForKey(*key_);
+    showStored();
+    onStored_(*key_);
+}
+
+void QtShortcutRecorder::record(QKeyCombination combination) {
+    const auto shortcut = keyboardShortcutFor(combination);
+    if (key_ && shortcut) {
+        preferences_.setData(*key_, archivedDataWithRootObject(*shortcut));
+    }
+    // Ends the recording, so that the next key is a new shortcut rather than a sequence.
+    showStored();
+    if (key_ && shortcut) {
+        onStored_(*key_);
+    }
+}
+
+void QtShortcutRecorder::showStored() {
+    if (!edit_) {
+        return;
+    }
+    const auto shortcut = key_ ? shortcutForKey(preferences_, *key_, log_) : std::nullopt;
+    const auto combination = shortcut ? keyCombinationFor(*shortcut) : std::nullopt;
+    edit_->setKeySequence(combination ? QKeySequence(*combination) : QKeySequence());
+}
+
+} // namespace velquin

@@ -1,0 +1,101 @@
+#include "backends/linux/ui/QtLayoutWindow.h"
+#include "backends/linux/ui/QtShortcutKeys.h"
+#include "backends/linux/ui/QtWindowLayouts.h"
+#include "platform/KeyEventPoster.h"
+#include "platform/ShortcutArchive.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequenceEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace velquin {
+namespace {
+
+struct NoLog : Log {
+    void write(std::string_view) override {}
+};
+
+constexpr char key[] = "TypingModeKeyboardShortcut";
+
+struct ShortcutPreferences : testing::Test {
+    NoLog log;
+    PreferencesStore preferences{log, std::nullopt};
+    QtWindowLayouts layouts{preferences, log};
+    std::vector<std::string> stored;
+    std::optional<LoadedWindow> loaded;
+
+    ShortcutPreferences() {
+        layouts.onShortcutStored(
+            [this](const std::string& storedKey) { stored.push_back(storedKey); });
+        preferences.registerDefaults(
+            {{key, archivedDataWithRootObject({49, ModifierFlags::Option})}});
+    }
+
+    void load() {
+        loaded = layouts.loadWindow("PreferencesWindowController");
+        ASSERT_TRUE(loaded.has_value());
+        loaded->shortcutRecorders.at("typingModeShortcutView")->setAssociatedUserDefaultsKey(key);
+    }
+    QWidget& window() const { return dynamic_cast<QtLayoutWindow&>(*loaded->window).widget(); }
+    QKeySequenceEdit& edit() const {
+        return *window().findChild<QKeySequenceEdit*>(QStringLiteral("typingModeShortcutView"));
+    }
+    QLabel& message() const {
+        return *window().findChild<QLabel*>(QStringLiteral("shortcutMessageLabel"));
+    }
+    void press(Qt::Key pressed, Qt::KeyboardModifiers held) const {
+        QKeyEvent down(QEvent::KeyPress, pressed, held);
+        QApplication::sendEvent(&edit(), &down);
+        QKeyEvent up(QEvent::KeyRelease, pressed, held);
+        QApplication::sendEvent(&edit(), &up);
+    }
+};
+
+TEST_F(ShortcutPreferences, ShowsTheStoredShortcutInAHiddenWindow) {
+    load();
+    EXPECT_FALSE(loaded->window->isVisible());
+    EXPECT_EQ(edit().keySequence(), QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key_Space)));
+}
+
+TEST_F(ShortcutPreferences, StoresTheRecordedShortcutAndClearsBackToTheDefault) {
+    load();
+    press(Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+
+    // "VQKS", version 1, key code 17 (T), Control | Option.
+    const PreferenceData controlOptionT{'V',  'Q',  'K', 'S', 1, 17, 0, 0x00,
+                                        0x00, 0x0C, 0,   0,   0, 0,  0};
+    EXPECT_EQ(preferences.dataForKey(key), controlOptionT);
+    EXPECT_EQ(edit().keySequence(),
+              QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_T)));
+    EXPECT_EQ(stored, std::vector<std::string>{key});
+
+    window().findChild<QPushButton*>(QStringLiteral("clearShortcutButton"))->click();
+
+    EXPECT_EQ(preferences.dataForKey(key), archivedDataWithRootObject({49, ModifierFlags::Option}));
+    EXPECT_EQ(edit().keySequence(), QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key_Space)));
+    EXPECT_EQ(stored, (std::vector<std::string>{key, key}));
+}
+
+TEST_F(ShortcutPreferences, AKeyWithoutACodeIsRefused) {
+    load();
+    press(Qt::Key_Print, Qt::ControlModifier);
+
+    EXPECT_EQ(preferences.dataForKey(key), archivedDataWithRootObject({49, ModifierFlags::Option}));
+    EXPECT_EQ(edit().keySequence(), QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key_Space)));
+    EXPECT_TRUE(stored.empty());
+}
+
+TEST_F(ShortcutPreferences, ShowsWhatTheBinderReportsInWindowsLoadedBeforeAndAfter) {
+    layouts.showShortcutMessage(u"Alt+Space is taken by another program");
+    load();
+    EXPECT_EQ(message().text(), "Alt+Space is taken by another program");
+    EXPECT_FALSE(message().isHidden());
+
+    layouts.showShortcutMessage(u"");
+    EXPECT_TRUE(message().isHidden());
+}
+
+} // namespace
+} // namespace velquin
