@@ -1,9 +1,11 @@
 #include "UpdateCheckAlert.h"
 #include "analytics/AnalyticsManagerSender.h"
+#include "app/TypingModeWiring.h"
 #include "app/VelquinApplication.h"
 #include "backends/linux/atspi/AtspiAccessibility.h"
 #include "backends/linux/atspi/X11Workspace.h"
 #include "backends/linux/desktop/QtPasteboard.h"
+#include "backends/linux/desktop/X11ShortcutBinder.h"
 #include "backends/linux/desktop/XTestKeyEventPoster.h"
 #include "backends/linux/system/AtspiProcessTrust.h"
 #include "backends/linux/system/EnvironmentLocale.h"
@@ -26,12 +28,15 @@
 #include "backends/linux/ui/QtRunLoop.h"
 #include "backends/linux/ui/QtScreens.h"
 #include "backends/linux/ui/QtStatusBar.h"
+#include "backends/linux/ui/QtWindowLayouts.h"
 #include "backends/linux/ui/QtWindows.h"
 #include "capture/AccessibilityTextCapture.h"
 #include "platform/CurlHttpSession.h"
+#include "platform/NotificationCenter.h"
 #include "platform/PreferencesStore.h"
 #include "platform/Settings.h"
 #include "platform/StderrLog.h"
+#include "platform/Text.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -92,6 +97,18 @@ int main(int argc, char** argv) {
     AccessibilityTextCapture capture;
     AnalyticsManagerSender analytics;
 
+    NotificationCenter notificationCenter;
+    QtWindowLayouts layouts(preferences, log);
+    X11ShortcutBinder shortcutBinder(log, preferences, "");
+    // The store tells no one of a recorded shortcut: grab the new one, and say if it is taken.
+    layouts.onShortcutStored([&](const std::string&) {
+        shortcutBinder.rebind();
+        const auto problem = shortcutBinder.bindingProblem();
+        layouts.showShortcutMessage(problem ? toUtf16(*problem) : std::u16string());
+    });
+    const TypingModeServices typingMode{
+        runLoop, log, preferences, notificationCenter, layouts, shortcutBinder, analytics};
+
     Platform platform;
     platform.runLoop = &runLoop;
     platform.clock = &clock;
@@ -132,8 +149,8 @@ int main(int argc, char** argv) {
                                           processTrust,
                                           capture,
                                           analytics,
-                                          {},
-                                          {},
+                                          makeTypingModeFactory(typingMode),
+                                          makePreferencesWindowFactory(typingMode),
                                           settings});
     velquin.run();
     return 0;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/Log.h"
+#include "platform/PreferencesStore.h"
+#include "platform/ShortcutBinder.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+class QSocketNotifier;
+
+namespace velquin {
+
+// Binds shortcuts with passive key grabs on the root window, on an X connection of its own that
+// the main thread's event loop watches, so they work in every application with or without a
+// window manager. A shortcut another program holds (a window manager's, often) stays unbound,
+// with a log line, and is reported by `bindingProblem`. Holding the shortcut runs the action
+// once, not at every key repeat.
+class X11ShortcutBinder final : public ShortcutBinder {
+public:
+    // `displayName` empty: the one $DISPLAY names. Needs the Qt application.
+    X11ShortcutBinder(Log& log, PreferencesStore& preferences, const std::string& displayName);
+    ~X11ShortcutBinder() override;
+    X11ShortcutBinder(const X11ShortcutBinder&) = delete;
+    X11ShortcutBinder& operator=(const X11ShortcutBinder&) = delete;
+
+    void bindShortcutWithDefaultsKey(const std::string& key, std::function<void()> action) override;
+
+    // Reads every bound key again and grabs the shortcuts stored there now in place of the
+    // earlier ones; the preferences tell no one when a shortcut is recorded.
+    void rebind();
+
+    // Why a bound shortcut does not work, in words for the user; none when all of them do.
+    std::optional<std::string> bindingProblem() const;
+
+private:
+    struct Grab {
+        std::uint8_t keyCode = 0;
+        std::uint16_t modifiers = 0;
+    };
+    struct Binding {
+        std::string key;
+        std::function<void()> action;
+        std::optional<Grab> grab;
+        std::optional<std::string> problem;
+        bool held = false;
+    };
+
+    void grab(Binding& binding);
+    void ungrab(Binding& binding);
+    void readEventsLater();
+    void readEvents();
+    void fail(std::string problem);
+
+    Log& log_;
+    PreferencesStore& preferences_;
+    _XDisplay* display_ = nullptr;
+    std::uint32_t root_ = 0;
+    std::uint16_t numLockMask_ = 0;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::optional<std::string> connectionProblem_;
+    std::vector<Binding> bindings_;
+};
+
+} // namespace velquin

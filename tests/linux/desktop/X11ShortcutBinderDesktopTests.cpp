@@ -1,0 +1,130 @@
+#include "FakeKeyboard.h"
+#include "GuiEventPump.h"
+#include "GuiTestDesktop.h"
+#include "backends/linux/desktop/X11ShortcutBinder.h"
+#include "backends/sim/SimLog.h"
+#include "platform/ShortcutArchive.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <gtest/gtest.h>
+
+namespace velquin {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char shortcutKey[] = "TypingModeKeyboardShortcut";
+constexpr KeyboardShortcut optionSpace{49, 0x80000};
+// Command-Shift-K.
+constexpr KeyboardShortcut recorded{40, 0x100000 | 0x20000};
+// Long enough for a press the binder would see to reach it.
+constexpr auto quiet = 300ms;
+
+bool press(std::vector<const char*> keys) {
+    std::vector<std::pair<const char*, bool>> events;
+    for (const auto* key : keys) {
+        events.emplace_back(key, true);
+    }
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+        events.emplace_back(*key, false);
+    }
+    return fakeKeys(GuiTestDesktop::display().name(), events);
+}
+
+bool numLockIsOn() {
+    Display* display = XOpenDisplay(GuiTestDesktop::display().name().c_str());
+    XkbStateRec state{};
+    XkbGetState(display, XkbUseCoreKbd, &state);
+    XCloseDisplay(display);
+    return (state.locked_mods & Mod2Mask) != 0;
+}
+
+class X11ShortcutBinderTest : public testing::Test {
+protected:
+    X11ShortcutBinderTest() {
+        preferences_.registerDefaults({{shortcutKey, archivedDataWithRootObject(optionSpace)}});
+    }
+
+    void bind() {
+        binder_.bindShortcutWithDefaultsKey(shortcutKey, [this] { ++presses_; });
+    }
+    bool pressedWithin(int presses) {
+        return pumpGuiUntil([&] { return presses_ >= presses; }, 5s);
+    }
+    // Whether another program could bind `shortcut` now, which it cannot while this binder still
+    // holds it.
+    bool freeForAnotherProgram(const KeyboardShortcut& shortcut) {
+        PreferencesStore preferences{log_, std::nullopt};
+        preferences.registerDefaults({{shortcutKey, archivedDataWithRootObject(shortcut)}});
+        X11ShortcutBinder otherProgram{log_, preferences, GuiTestDesktop::display().name()};
+        otherProgram.bindShortcutWithDefaultsKey(shortcutKey, [] {});
+        return !otherProgram.bindingProblem();
+    }
+    void settle() {
+        pumpGuiUntil([] { return false; }, quiet);
+    }
+
+    SimLog log_;
+    PreferencesStore preferences_{log_, std::nullopt};
+    X11ShortcutBinder binder_{log_, preferences_, GuiTestDesktop::display().name()};
+    int presses_ = 0;
+};
+
+TEST_F(X11ShortcutBinderTest, TheDefaultAltSpaceRunsTheActionOnceAPressAlsoWithNumLockOn) {
+    bind();
+    EXPECT_EQ(binder_.bindingProblem(), std::nullopt);
+
+    ASSERT_TRUE(press({"Alt_L", "space"}));
+    EXPECT_TRUE(pressedWithin(1));
+    settle();
+    EXPECT_EQ(presses_, 1);
+
+    ASSERT_TRUE(press({"Num_Lock"}));
+    ASSERT_TRUE(numLockIsOn());
+    ASSERT_TRUE(press({"Alt_L", "space"}));
+    EXPECT_TRUE(pressedWithin(2));
+    ASSERT_TRUE(press({"Num_Lock"}));
+    settle();
+    EXPECT_EQ(presses_, 2);
+    EXPECT_FALSE(numLockIsOn());
+}
+
+TEST_F(X11ShortcutBinderTest, AShortcutAnotherProgramHoldsIsReportedAndBoundOnceItIsFree) {
+    Display* other = XOpenDisplay(GuiTestDesktop::display().name().c_str());
+    ASSERT_NE(other, nullptr);
+    XGrabKey(other, XKeysymToKeycode(other, XStringToKeysym("space")), Mod1Mask,
+             DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync);
+    XSync(other, False);
+
+    bind();
+    EXPECT_EQ(binder_.bindingProblem(), "The shortcut Alt+Space is taken by another program");
+    EXPECT_TRUE(log_.contains("The shortcut Alt+Space is taken by another program"));
+    ASSERT_TRUE(press({"Alt_L", "space"}));
+    settle();
+    EXPECT_EQ(presses_, 0);
+
+    XCloseDisplay(other);
+    binder_.rebind();
+    EXPECT_EQ(binder_.bindingProblem(), std::nullopt);
+    ASSERT_TRUE(press({"Alt_L", "space"}));
+    EXPECT_TRUE(pressedWithin(1));
+}
+
+TEST_F(X11ShortcutBinderTest, ARecordedShortcutTakesThePlaceOfTheDefaultAtRebind) {
+    bind();
+    preferences_.setData(shortcutKey, archivedDataWithRootObject(recorded));
+    binder_.rebind();
+    EXPECT_EQ(binder_.bindingProblem(), std::nullopt);
+
+    ASSERT_TRUE(press({"Alt_L", "space"}));
+    settle();
+    EXPECT_EQ(presses_, 0);
+    ASSERT_TRUE(press({"Super_L", "Shift_L", "k"}));
+    EXPECT_TRUE(pressedWithin(1));
+    EXPECT_TRUE(freeForAnotherProgram(optionSpace));
+    EXPECT_FALSE(freeForAnotherProgram(recorded));
+}
+
+} // namespace
+} // namespace velquin
