@@ -91,6 +91,14 @@ def visible_windows(pid):
     return xdotool("search", "--all", "--onlyvisible", "--pid", str(pid)).split()
 
 
+def move_pointer(x, y):
+    """Moves the pointer to x,y and waits until it is there. xdotool's --sync waits for a motion,
+    which never comes when the pointer is there already, so that case is left alone."""
+    here = dict(line.split("=", 1) for line in xdotool("getmouselocation", "--shell").split())
+    if (int(here["X"]), int(here["Y"])) != (x, y):
+        xdotool("mousemove", "--sync", str(x), str(y))
+
+
 def window_geometry(window):
     fields = dict(line.split("=", 1) for line in
                   xdotool("getwindowgeometry", "--shell", window).split())
