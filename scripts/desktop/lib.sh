@@ -203,10 +203,16 @@ desktop_velquin_greets_or_shows() {
     desktop_tray_ready || xdotool search --onlyvisible --pid "$1"
 }
 
-# desktop_answer_dialog PID: the default button of PID's dialog in front.
+# desktop_answer_dialog PID: the default button of PID's dialog in front; fails, touching nothing,
+# when PID shows no window.
 desktop_answer_dialog() {
     local window
-    window="$(xdotool search --onlyvisible --pid "$1" | head -n 1)"
+    window="$(xdotool search --onlyvisible --pid "${1:-}" 2>/dev/null | head -n 1)" || true
+    # xdotool takes an empty window for window 0, None: focused, it would drop every key after.
+    if [ -z "$window" ]; then
+        desktop_log "no window of '${1:-}' to answer"
+        return 1
+    fi
     desktop_log "answering $(xdotool getwindowname "$window"): $window"
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     xdotool key Return
