@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Velquin's typing mode on a throwaway desktop without a window manager, which would keep Alt+space
+# for itself: the shortcut opens the panel, typing translates, Enter pastes into mousepad.
+# Usage: run-typing-test.sh VELQUIN_BINARY
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+velquin="$1"
+
+source "$here/../../../scripts/desktop/lib.sh"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset LANGUAGE
+desktop_start
+on_exit() {
+    local status=$?
+    if [ "$status" -ne 0 ]; then
+        tail -n 50 "$DESKTOP_LOGS"/velquin.log "$DESKTOP_LOGS"/endpoint.log 2>/dev/null || true
+    fi
+    desktop_stop
+}
+trap on_exit EXIT
+desktop_start_endpoint 300
+desktop_start_watcher 300
+printf 'Dear \n' >"$DESKTOP_DIR/letter.txt"
+desktop_start_editor "$DESKTOP_DIR/letter.txt"
+desktop_start_velquin "$velquin"
+# Without a window manager the answered welcome leaves the focus on the root window.
+editor="$(xdotool search --onlyvisible --pid "$(desktop_pid editor)" | head -n 1)"
+xdotool windowfocus --sync "$editor"
+# A dialog that is not there is no reason to take the keyboard focus from the editor.
+if desktop_answer_dialog ""; then
+    echo "FAIL: answered a dialog that is not there" >&2
+    exit 1
+fi
+if [ "$(xdotool getwindowfocus -f 2>/dev/null)" != "$editor" ]; then
+    echo "FAIL: answering no dialog moved the keyboard focus" >&2
+    exit 1
+fi
+"$DESKTOP_PYTHON" "$here/typing_checks.py" --pid "$(desktop_pid velquin)" \
+    --endpoint-log "$DESKTOP_LOGS/endpoint.log" --velquin-log "$DESKTOP_LOGS/velquin.log"
