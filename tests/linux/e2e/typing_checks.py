@@ -7,13 +7,17 @@ failure."""
 import argparse
 import os
 import re
+import subprocess
 import sys
+import time
 
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                                 "scripts", "desktop"))
 import gesture  # noqa: E402
+
+TRAY_MENU = os.path.join(os.path.dirname(gesture.__file__), "tray_menu.py")
 
 WAIT = 15  # seconds; generous, for a loaded two-core machine
 
@@ -86,6 +90,33 @@ def main():
         if pasted is None:
             raise AssertionError("Enter pasted nothing in 3 attempts")
         print("ok: Enter pastes %r into mousepad" % pasted.group(0), flush=True)
+
+        # A shortcut recorded in the keyboard preferences takes Alt+space's place at once.
+        before = set(gesture.visible_windows(args.pid))
+        subprocess.run([sys.executable, TRAY_MENU, "click", "Keyboard Preferences..."],
+                       check=True, timeout=WAIT)
+        window = gesture.wait_for("the keyboard preferences",
+                                  lambda: set(gesture.visible_windows(args.pid)) - before, WAIT)
+        gesture.xdotool("windowfocus", "--sync", sorted(window)[0])
+        # The recorder stores the shortcut as the key goes down and the binder grabs it then;
+        # until that has happened the key only records it again.
+        opened = requests(args.endpoint_log).count("/OpenedSpotlightTranslation")
+        pressed = []
+
+        def opens_on_recorded_shortcut():
+            if not pressed or time.monotonic() - pressed[-1] > 1:
+                gesture.xdotool("key", "ctrl+alt+t")
+                pressed.append(time.monotonic())
+            return requests(args.endpoint_log).count("/OpenedSpotlightTranslation") > opened
+        gesture.wait_for("the panel on the recorded shortcut", opens_on_recorded_shortcut, WAIT)
+        opened = requests(args.endpoint_log).count("/OpenedSpotlightTranslation")
+        gesture.xdotool("key", "alt+space")
+        gesture.xdotool("key", "ctrl+alt+t")
+        gesture.wait_for("the panel on the recorded shortcut", lambda: requests(
+            args.endpoint_log).count("/OpenedSpotlightTranslation") > opened, WAIT)
+        if requests(args.endpoint_log).count("/OpenedSpotlightTranslation") != opened + 1:
+            raise AssertionError("Alt+space still opens the panel after Ctrl+Alt+T was recorded")
+        print("ok: the recorded Ctrl+Alt+T opens the panel in place of Alt+space", flush=True)
     except (TimeoutError, AssertionError) as failure:
         print("FAIL: %s (mousepad shows %r)" % (failure, editor_text()), flush=True)
         return 1
