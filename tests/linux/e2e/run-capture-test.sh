@@ -9,25 +9,8 @@ owner="$2"
 output="$3"
 mkdir -p "$output"
 
-source "$here/../../../scripts/desktop/lib.sh"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset LANGUAGE
-desktop_start --openbox
-# On failure velquin's own account comes first, then the desktop goes.
-on_exit() {
-    local status=$?
-    if [ "$status" -ne 0 ] && [ -f "$DESKTOP_LOGS/velquin.log" ]; then
-        echo "== velquin's whole log"
-        cat "$DESKTOP_LOGS/velquin.log"
-    fi
-    desktop_stop
-}
-trap on_exit EXIT
-desktop_start_endpoint 300
-desktop_start_watcher 300
-printf 'Hello world. Velquin translates the text under the pointer.\n' >"$DESKTOP_DIR/sample.txt"
-desktop_start_editor "$DESKTOP_DIR/sample.txt"
-desktop_start_velquin "$velquin"
+source "$here/velquin-desktop.sh"
+start_velquin_desktop "$velquin" "Hello world. Velquin translates the text under the pointer." --openbox
 "$DESKTOP_PYTHON" "$here/capture_checks.py" --pid "$(desktop_pid velquin)" \
     --preferences "$XDG_CONFIG_HOME/velquin/preferences.json" --log "$DESKTOP_LOGS/velquin.log" \
     --clipboard-owner "$owner" --output "$output"

@@ -6,23 +6,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 velquin="$1"
 
-source "$here/../../../scripts/desktop/lib.sh"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset LANGUAGE
-desktop_start
-on_exit() {
-    local status=$?
-    if [ "$status" -ne 0 ]; then
-        tail -n 50 "$DESKTOP_LOGS"/velquin.log "$DESKTOP_LOGS"/endpoint.log 2>/dev/null || true
-    fi
-    desktop_stop
-}
-trap on_exit EXIT
-desktop_start_endpoint 300
-desktop_start_watcher 300
-printf 'Dear \n' >"$DESKTOP_DIR/letter.txt"
-desktop_start_editor "$DESKTOP_DIR/letter.txt"
-desktop_start_velquin "$velquin"
+source "$here/velquin-desktop.sh"
+start_velquin_desktop "$velquin" "Dear "
 # Without a window manager the answered welcome leaves the focus on the root window.
 editor="$(xdotool search --onlyvisible --pid "$(desktop_pid editor)" | head -n 1)"
 xdotool windowfocus --sync "$editor"
