@@ -1,20 +1,15 @@
 #include "backends/linux/desktop/X11ClientWindows.h"
 
-#include <cstdlib>
+#include "backends/linux/XcbReply.h"
+
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace velquin {
 namespace {
 
-struct FreeDeleter {
-    void operator()(void* pointer) const { std::free(pointer); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
-
 xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection,
         xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
         nullptr));
@@ -22,7 +17,7 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
 }
 
 std::optional<int> pidOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t netWmPid) {
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, netWmPid, XCB_ATOM_CARDINAL, 0, 1),
         nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4) {
@@ -35,7 +30,7 @@ std::optional<int> pidOf(xcb_connection_t* connection, xcb_window_t window, xcb_
 
 // Bottom to top.
 std::vector<xcb_window_t> childrenOf(xcb_connection_t* connection, xcb_window_t window) {
-    const Reply<xcb_query_tree_reply_t> reply(
+    const XcbReply<xcb_query_tree_reply_t> reply(
         xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
     if (!reply) {
         return {};
@@ -45,7 +40,7 @@ std::vector<xcb_window_t> childrenOf(xcb_connection_t* connection, xcb_window_t 
 }
 
 bool isShown(xcb_connection_t* connection, xcb_window_t window) {
-    const Reply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
+    const XcbReply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
         connection, xcb_get_window_attributes(connection, window), nullptr));
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
@@ -74,7 +69,7 @@ std::optional<xcb_window_t> frontWindowOfProcess(xcb_connection_t* connection, x
 }
 
 bool processHasKeyboardFocus(xcb_connection_t* connection, xcb_window_t root, int pid) {
-    const Reply<xcb_get_input_focus_reply_t> focus(
+    const XcbReply<xcb_get_input_focus_reply_t> focus(
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT) {
         return false;
@@ -84,7 +79,7 @@ bool processHasKeyboardFocus(xcb_connection_t* connection, xcb_window_t root, in
         if (pidOf(connection, window, netWmPid) == pid) {
             return true;
         }
-        const Reply<xcb_query_tree_reply_t> tree(
+        const XcbReply<xcb_query_tree_reply_t> tree(
             xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
         window = tree ? tree->parent : XCB_NONE;
     }

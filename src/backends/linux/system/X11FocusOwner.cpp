@@ -1,23 +1,18 @@
 #include "backends/linux/system/X11FocusOwner.h"
 
-#include <cstdlib>
-#include <memory>
+#include "backends/linux/XcbReply.h"
+
 #include <optional>
 
 namespace velquin {
 namespace {
-
-struct FreeDeleter {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeDeleter>;
 
 // A window nested deeper than this is treated as having no owner.
 constexpr int maximumAncestry = 32;
 
 std::optional<std::uint32_t> windowPid(xcb_connection_t* connection, xcb_window_t window,
                                        xcb_atom_t netWmPid) {
-    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, netWmPid, XCB_ATOM_CARDINAL, 0, 1),
         nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4) {
@@ -29,7 +24,7 @@ std::optional<std::uint32_t> windowPid(xcb_connection_t* connection, xcb_window_
 } // namespace
 
 bool inputFocusBelongsTo(xcb_connection_t* connection, xcb_atom_t netWmPid, std::uint32_t pid) {
-    const ReplyPtr<xcb_get_input_focus_reply_t> focus(
+    const XcbReply<xcb_get_input_focus_reply_t> focus(
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT) {
         return false;
@@ -39,7 +34,7 @@ bool inputFocusBelongsTo(xcb_connection_t* connection, xcb_atom_t netWmPid, std:
         if (const auto owner = windowPid(connection, window, netWmPid)) {
             return *owner == pid;
         }
-        const ReplyPtr<xcb_query_tree_reply_t> tree(
+        const XcbReply<xcb_query_tree_reply_t> tree(
             xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
         if (!tree || tree->parent == XCB_NONE || tree->parent == tree->root) {
             return false;

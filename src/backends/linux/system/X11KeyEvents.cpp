@@ -1,5 +1,6 @@
 #include "backends/linux/system/X11KeyEvents.h"
 
+#include "backends/linux/XcbReply.h"
 #include "backends/linux/system/X11FocusOwner.h"
 
 #include <QSocketNotifier>
@@ -11,11 +12,6 @@
 
 namespace velquin {
 namespace {
-
-struct FreeDeleter {
-    void operator()(void* pointer) const { std::free(pointer); }
-};
-template <typename T> using XcbPtr = std::unique_ptr<T, FreeDeleter>;
 
 std::uint32_t keySymNamed(const std::string& name) {
     if (name.empty()) {
@@ -108,7 +104,7 @@ std::unique_ptr<X11KeyEvents::Connection> X11KeyEvents::Connection::open(X11KeyE
 
 bool X11KeyEvents::Connection::setUp() {
     const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection_, &xcb_input_id);
-    const XcbPtr<xcb_input_xi_query_version_reply_t> version(
+    const XcbReply<xcb_input_xi_query_version_reply_t> version(
         input != nullptr && input->present != 0
             ? xcb_input_xi_query_version_reply(
                   connection_, xcb_input_xi_query_version(connection_, 2, 2), nullptr)
@@ -127,7 +123,7 @@ bool X11KeyEvents::Connection::setUp() {
     mask.head.deviceid = XCB_INPUT_DEVICE_ALL_MASTER;
     mask.head.mask_len = 1;
     mask.bits = XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE;
-    const XcbPtr<xcb_generic_error_t> refused(xcb_request_check(
+    const XcbReply<xcb_generic_error_t> refused(xcb_request_check(
         connection_, xcb_input_xi_select_events_checked(connection_, root_, 1, &mask.head)));
     if (refused) {
         owner_.log_.write("The X server refused raw key events (error " +
@@ -136,7 +132,7 @@ bool X11KeyEvents::Connection::setUp() {
     }
 
     constexpr char netWmPidName[] = "_NET_WM_PID";
-    const XcbPtr<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+    const XcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
         connection_, xcb_intern_atom(connection_, 0, sizeof netWmPidName - 1, netWmPidName),
         nullptr));
     netWmPid_ = atom ? atom->atom : XCB_NONE;
@@ -155,7 +151,7 @@ void X11KeyEvents::Connection::loadKeyboardMap() {
     const xcb_setup_t* setup = xcb_get_setup(connection_);
     const auto first = setup->min_keycode;
     const auto count = static_cast<std::uint8_t>(setup->max_keycode - first + 1);
-    const XcbPtr<xcb_get_keyboard_mapping_reply_t> mapping(xcb_get_keyboard_mapping_reply(
+    const XcbReply<xcb_get_keyboard_mapping_reply_t> mapping(xcb_get_keyboard_mapping_reply(
         connection_, xcb_get_keyboard_mapping(connection_, first, count), nullptr));
     std::vector<std::uint32_t> keySyms(ModifierKeyTracker::keycodeCount, 0);
     if (mapping && mapping->keysyms_per_keycode > 0) {
@@ -172,7 +168,7 @@ void X11KeyEvents::Connection::loadKeyboardMap() {
 }
 
 void X11KeyEvents::Connection::loadPressedKeys() {
-    const XcbPtr<xcb_query_keymap_reply_t> keymap(
+    const XcbReply<xcb_query_keymap_reply_t> keymap(
         xcb_query_keymap_reply(connection_, xcb_query_keymap(connection_), nullptr));
     std::bitset<ModifierKeyTracker::keycodeCount> pressed;
     if (keymap) {
@@ -185,7 +181,7 @@ void X11KeyEvents::Connection::loadPressedKeys() {
 
 void X11KeyEvents::Connection::readEvents() {
     ++owner_.deliveryDepth_;
-    while (const XcbPtr<xcb_generic_event_t> event{xcb_poll_for_event(connection_)}) {
+    while (const XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(connection_)}) {
         handle(*event);
     }
     if (!lost_ && xcb_connection_has_error(connection_) != 0) {

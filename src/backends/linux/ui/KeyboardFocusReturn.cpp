@@ -1,20 +1,15 @@
 #include "backends/linux/ui/KeyboardFocusReturn.h"
 
+#include "backends/linux/XcbReply.h"
+
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <utility>
 #include <xcb/xcb.h>
 
 namespace velquin {
 namespace {
-
-struct FreeDeleter {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeDeleter>;
 
 // A window nested deeper than this is not looked at for its client window.
 constexpr int maximumAncestry = 32;
@@ -29,7 +24,7 @@ xcb_connection_t* qtConnection() {
 }
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection,
         xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name),
         nullptr));
@@ -40,7 +35,7 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 }
 
 bool hasProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
-    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 0),
         nullptr));
     return reply && reply->type != XCB_ATOM_NONE;
@@ -56,7 +51,7 @@ ClientWindow clientWindowOf(xcb_connection_t* connection, xcb_window_t window) {
     const xcb_atom_t wmState = atom(connection, "WM_STATE");
     ClientWindow found;
     for (int depth = 0; depth < maximumAncestry && window != XCB_NONE; ++depth) {
-        const ReplyPtr<xcb_query_tree_reply_t> tree(
+        const XcbReply<xcb_query_tree_reply_t> tree(
             xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
         if (!tree) {
             break;
@@ -99,7 +94,7 @@ void KeyboardFocusReturn::remember() {
     if (connection == nullptr) {
         return;
     }
-    const ReplyPtr<xcb_get_input_focus_reply_t> focus(
+    const XcbReply<xcb_get_input_focus_reply_t> focus(
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     if (focus && focus->focus != XCB_NONE && focus->focus != XCB_INPUT_FOCUS_POINTER_ROOT) {
         window_ = focus->focus;
@@ -115,7 +110,7 @@ void KeyboardFocusReturn::restore() {
     askWindowManagerToActivate(connection, clientWindowOf(connection, window));
     // Directly as well: a window manager acts later, or not at all, and the keys sent next must
     // find the focus there. A window unmapped meanwhile answers with an error, which is dropped.
-    const ReplyPtr<xcb_generic_error_t> error(xcb_request_check(
+    const XcbReply<xcb_generic_error_t> error(xcb_request_check(
         connection,
         xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT, window, XCB_CURRENT_TIME)));
 }
