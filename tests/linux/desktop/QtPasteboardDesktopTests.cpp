@@ -94,10 +94,16 @@ TEST_F(QtPasteboardTest, TheStringTypeReadsUtf8TextWhicheverWayTheOwnerOffersIt)
                  {"text/plain", "plain", u"plain"}};
     for (const auto& c : cases) {
         const auto before = pasteboard_->changeCount();
-        const auto owner = offerWithXclip(c.format, c.bytes);
+        auto owner = offerWithXclip(c.format, c.bytes);
         ASSERT_TRUE(changedSince(before)) << c.format;
         EXPECT_EQ(pasteboard_->dataForType(0, PasteboardType::string), bytes(c.bytes)) << c.format;
         EXPECT_EQ(pasteboard_->readStrings(), std::vector<std::u16string>{c.text}) << c.format;
+        // The owner's exit is a change of its own; it must be counted before the next owner
+        // arrives, or it would pass for that owner's arrival.
+        const auto owned = pasteboard_->changeCount();
+        owner.reset();
+        ASSERT_TRUE(changedSince(owned)) << c.format;
+        ASSERT_EQ(pasteboard_->itemCount(), 0u) << c.format;
     }
 }
 
