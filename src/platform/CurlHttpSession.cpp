@@ -10,8 +10,11 @@
 namespace velquin {
 namespace {
 
-// Longest wait of the worker when curl has no timer due sooner; wake-ups end it early.
-constexpr int idlePollMilliseconds = 1000;
+// Longest waits of the worker when curl has no timer due sooner. Every new request, cancel and
+// stop wakes it, so with no transfer running it need not wake by itself: an idle session costs
+// no wake-ups.
+constexpr int busyPollMilliseconds = 1000;
+constexpr int idlePollMilliseconds = 3'600'000;
 
 struct Transfer {
     Transfer(HttpRequest request_, HttpCompletion completion_)
@@ -114,7 +117,9 @@ public:
                 }
                 continue;
             }
-            curl_multi_poll(shared_.multi, nullptr, 0, idlePollMilliseconds, nullptr);
+            curl_multi_poll(shared_.multi, nullptr, 0,
+                            running_.empty() ? idlePollMilliseconds : busyPollMilliseconds,
+                            nullptr);
         }
     }
 
