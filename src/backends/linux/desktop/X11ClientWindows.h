@@ -11,7 +11,4 @@ namespace velquin {
 std::optional<xcb_window_t> frontWindowOfProcess(xcb_connection_t* connection, xcb_window_t root,
                                                  int pid);
 
-// Whether the window with the keyboard focus, or a window above it, carries _NET_WM_PID `pid`.
-bool processHasKeyboardFocus(xcb_connection_t* connection, xcb_window_t root, int pid);
-
 } // namespace velquin

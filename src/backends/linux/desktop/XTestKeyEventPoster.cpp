@@ -1,5 +1,6 @@
 #include "backends/linux/desktop/XTestKeyEventPoster.h"
 
+#include "backends/linux/X11Windows.h"
 #include "backends/linux/desktop/X11ClientWindows.h"
 #include "backends/linux/desktop/X11KeySymbols.h"
 
@@ -76,7 +77,8 @@ XTestKeyEventPoster::~XTestKeyEventPoster() {
 void XTestKeyEventPoster::focusFrontWindowOf(int pid) {
     xcb_connection_t* connection = XGetXCBConnection(display_);
     const auto root = static_cast<xcb_window_t>(DefaultRootWindow(display_));
-    if (processHasKeyboardFocus(connection, root, pid)) {
+    if (inputFocusBelongsTo(connection, internAtom(connection, "_NET_WM_PID"),
+                            static_cast<std::uint32_t>(pid))) {
         return;
     }
     const auto window = frontWindowOfProcess(connection, root, pid);

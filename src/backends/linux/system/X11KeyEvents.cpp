@@ -1,7 +1,7 @@
 #include "backends/linux/system/X11KeyEvents.h"
 
+#include "backends/linux/X11Windows.h"
 #include "backends/linux/XcbReply.h"
-#include "backends/linux/system/X11FocusOwner.h"
 
 #include <QSocketNotifier>
 #include <X11/Xlib.h>
@@ -131,11 +131,7 @@ bool X11KeyEvents::Connection::setUp() {
         return false;
     }
 
-    constexpr char netWmPidName[] = "_NET_WM_PID";
-    const XcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, sizeof netWmPidName - 1, netWmPidName),
-        nullptr));
-    netWmPid_ = atom ? atom->atom : XCB_NONE;
+    netWmPid_ = internAtom(connection_, "_NET_WM_PID");
 
     loadKeyboardMap();
     loadPressedKeys();

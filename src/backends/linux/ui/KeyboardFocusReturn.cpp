@@ -1,10 +1,10 @@
 #include "backends/linux/ui/KeyboardFocusReturn.h"
 
+#include "backends/linux/X11Windows.h"
 #include "backends/linux/XcbReply.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
-#include <cstring>
 #include <utility>
 #include <xcb/xcb.h>
 
@@ -23,17 +23,6 @@ xcb_connection_t* qtConnection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr));
-    if (!reply) {
-        return XCB_ATOM_NONE;
-    }
-    return reply->atom;
-}
-
 bool hasProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
     const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 0),
@@ -48,7 +37,7 @@ struct ClientWindow {
 };
 
 ClientWindow clientWindowOf(xcb_connection_t* connection, xcb_window_t window) {
-    const xcb_atom_t wmState = atom(connection, "WM_STATE");
+    const xcb_atom_t wmState = internAtom(connection, "WM_STATE");
     ClientWindow found;
     for (int depth = 0; depth < maximumAncestry && window != XCB_NONE; ++depth) {
         const XcbReply<xcb_query_tree_reply_t> tree(
@@ -70,7 +59,7 @@ ClientWindow clientWindowOf(xcb_connection_t* connection, xcb_window_t window) {
 }
 
 void askWindowManagerToActivate(xcb_connection_t* connection, const ClientWindow& window) {
-    const xcb_atom_t netActiveWindow = atom(connection, "_NET_ACTIVE_WINDOW");
+    const xcb_atom_t netActiveWindow = internAtom(connection, "_NET_ACTIVE_WINDOW");
     if (window.client == XCB_NONE || netActiveWindow == XCB_ATOM_NONE) {
         return;
     }

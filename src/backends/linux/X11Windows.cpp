@@ -1,14 +1,24 @@
-#include "backends/linux/system/X11FocusOwner.h"
+#include "backends/linux/X11Windows.h"
 
 #include "backends/linux/XcbReply.h"
 
-#include <optional>
+#include <cstring>
 
 namespace velquin {
 namespace {
 
 // A window nested deeper than this is treated as having no owner.
 constexpr int maximumAncestry = 32;
+
+} // namespace
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection,
+        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
 
 std::optional<std::uint32_t> windowPid(xcb_connection_t* connection, xcb_window_t window,
                                        xcb_atom_t netWmPid) {
@@ -18,10 +28,10 @@ std::optional<std::uint32_t> windowPid(xcb_connection_t* connection, xcb_window_
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4) {
         return std::nullopt;
     }
-    return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    std::uint32_t pid = 0;
+    std::memcpy(&pid, xcb_get_property_value(reply.get()), sizeof pid);
+    return pid;
 }
-
-} // namespace
 
 bool inputFocusBelongsTo(xcb_connection_t* connection, xcb_atom_t netWmPid, std::uint32_t pid) {
     const XcbReply<xcb_get_input_focus_reply_t> focus(
