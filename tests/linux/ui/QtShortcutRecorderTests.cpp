@@ -78,13 +78,27 @@ TEST_F(ShortcutPreferences, StoresTheRecordedShortcutAndClearsBackToTheDefault) 
     EXPECT_EQ(stored, (std::vector<std::string>{key, key}));
 }
 
-TEST_F(ShortcutPreferences, AKeyWithoutACodeIsRefused) {
+TEST_F(ShortcutPreferences, AKeyWithoutACodeOrThatWouldTakeTypingFromOtherProgramsIsRefused) {
     load();
-    press(Qt::Key_Print, Qt::ControlModifier);
-
-    EXPECT_EQ(preferences.dataForKey(key), archivedDataWithRootObject({49, ModifierFlags::Option}));
-    EXPECT_EQ(edit().keySequence(), QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key_Space)));
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> refused[] = {
+        {Qt::Key_Print, Qt::ControlModifier},
+        {Qt::Key_A, Qt::NoModifier},
+        {Qt::Key_A, Qt::ShiftModifier},
+        {Qt::Key_Space, Qt::NoModifier},
+        {Qt::Key_Escape, Qt::NoModifier}};
+    for (const auto& [pressed, held] : refused) {
+        press(pressed, held);
+        EXPECT_EQ(preferences.dataForKey(key),
+                  archivedDataWithRootObject({49, ModifierFlags::Option}))
+            << pressed;
+        EXPECT_EQ(edit().keySequence(),
+                  QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key_Space)))
+            << pressed;
+    }
     EXPECT_TRUE(stored.empty());
+
+    press(Qt::Key_F5, Qt::NoModifier);
+    EXPECT_EQ(preferences.dataForKey(key), archivedDataWithRootObject({96, 0}));
 }
 
 TEST_F(ShortcutPreferences, ShowsWhatTheBinderReportsInWindowsLoadedBeforeAndAfter) {

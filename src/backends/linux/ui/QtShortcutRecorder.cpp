@@ -4,6 +4,20 @@
 #include "platform/ShortcutArchive.h"
 
 namespace velquin {
+namespace {
+
+// The shortcut is grabbed for the whole desktop: a key typed without Control, Alt or Super
+// would stop reaching every other application. Function keys type nothing, so they may stand
+// alone.
+bool canBeGrabbedForTheDesktop(QKeyCombination combination) {
+    const auto modifiers = combination.keyboardModifiers();
+    const bool withModifier =
+        modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const auto key = combination.key();
+    return withModifier || (key >= Qt::Key_F1 && key <= Qt::Key_F35);
+}
+
+} // namespace
 
 QtShortcutRecorder::QtShortcutRecorder(ShortcutKeyEdit& edit, PreferencesStore& preferences,
                                        Log& log, std::function<void(const std::string&)> onStored)
@@ -39,7 +53,8 @@ void QtShortcutRecorder::clear() {
 }
 
 void QtShortcutRecorder::record(QKeyCombination combination) {
-    const auto shortcut = keyboardShortcutFor(combination);
+    const auto shortcut =
+        canBeGrabbedForTheDesktop(combination) ? keyboardShortcutFor(combination) : std::nullopt;
     if (key_ && shortcut) {
         preferences_.setData(*key_, archivedDataWithRootObject(*shortcut));
     }
