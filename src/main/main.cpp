@@ -100,12 +100,11 @@ int main(int argc, char** argv) {
     NotificationCenter notificationCenter;
     QtWindowLayouts layouts(preferences, log);
     X11ShortcutBinder shortcutBinder(log, preferences, "");
-    // The store tells no one of a recorded shortcut: grab the new one, and say if it is taken.
-    layouts.onShortcutStored([&](const std::string&) {
-        shortcutBinder.rebind();
-        const auto problem = shortcutBinder.bindingProblem();
+    shortcutBinder.onBindingDone([&layouts](const std::optional<std::string>& problem) {
         layouts.showShortcutMessage(problem ? toUtf16(*problem) : std::u16string());
     });
+    // The store tells no one of a recorded shortcut: grab the new one.
+    layouts.onShortcutStored([&](const std::string&) { shortcutBinder.rebind(); });
     const TypingModeServices typingMode{
         runLoop, log, preferences, notificationCenter, layouts, shortcutBinder, analytics};
 

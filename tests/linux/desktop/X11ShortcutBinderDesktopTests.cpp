@@ -97,8 +97,12 @@ TEST_F(X11ShortcutBinderTest, AShortcutAnotherProgramHoldsIsReportedAndBoundOnce
              DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync);
     XSync(other, False);
 
+    std::vector<std::optional<std::string>> reported;
+    binder_.onBindingDone(
+        [&](const std::optional<std::string>& problem) { reported.push_back(problem); });
     bind();
     EXPECT_EQ(binder_.bindingProblem(), "The shortcut Alt+Space is taken by another program");
+    EXPECT_EQ(reported, (std::vector<std::optional<std::string>>{binder_.bindingProblem()}));
     EXPECT_TRUE(log_.contains("The shortcut Alt+Space is taken by another program"));
     ASSERT_TRUE(press({"Alt_L", "space"}));
     settle();
@@ -107,6 +111,7 @@ TEST_F(X11ShortcutBinderTest, AShortcutAnotherProgramHoldsIsReportedAndBoundOnce
     XCloseDisplay(other);
     binder_.rebind();
     EXPECT_EQ(binder_.bindingProblem(), std::nullopt);
+    EXPECT_EQ(reported.back(), std::nullopt);
     ASSERT_TRUE(press({"Alt_L", "space"}));
     EXPECT_TRUE(pressedWithin(1));
 }

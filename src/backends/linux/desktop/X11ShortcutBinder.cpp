@@ -69,6 +69,7 @@ void X11ShortcutBinder::bindShortcutWithDefaultsKey(const std::string& key,
                                                     std::function<void()> action) {
     bindings_.push_back(Binding{key, std::move(action), std::nullopt, std::nullopt, false});
     grab(bindings_.back());
+    reportBinding();
     readEventsLater();
 }
 
@@ -80,6 +81,7 @@ void X11ShortcutBinder::rebind() {
     for (auto& binding : bindings_) {
         grab(binding);
     }
+    reportBinding();
     readEventsLater();
 }
 
@@ -93,6 +95,12 @@ std::optional<std::string> X11ShortcutBinder::bindingProblem() const {
         }
     }
     return std::nullopt;
+}
+
+void X11ShortcutBinder::reportBinding() const {
+    if (onBindingDone_) {
+        onBindingDone_(bindingProblem());
+    }
 }
 
 void X11ShortcutBinder::grab(Binding& binding) {

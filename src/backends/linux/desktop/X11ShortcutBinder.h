@@ -38,6 +38,12 @@ public:
     // Why a bound shortcut does not work, in words for the user; none when all of them do.
     std::optional<std::string> bindingProblem() const;
 
+    // Called with `bindingProblem` after every binding and rebinding, so that a shortcut already
+    // taken when Velquin starts is told as well as one taken when it is recorded.
+    void onBindingDone(std::function<void(const std::optional<std::string>&)> handler) {
+        onBindingDone_ = std::move(handler);
+    }
+
 private:
     struct Grab {
         std::uint8_t keyCode = 0;
@@ -53,6 +59,7 @@ private:
 
     void grab(Binding& binding);
     void ungrab(Binding& binding);
+    void reportBinding() const;
     void readEventsLater();
     void readEvents();
     void fail(std::string problem);
@@ -65,6 +72,7 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
     std::optional<std::string> connectionProblem_;
     std::vector<Binding> bindings_;
+    std::function<void(const std::optional<std::string>&)> onBindingDone_;
 };
 
 } // namespace velquin
