@@ -9,8 +9,9 @@
 namespace velquin {
 namespace {
 
+// Generous: a shared CI machine running sanitized tests side by side can be slow to answer.
 template <typename Condition> bool waitFor(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return false;
@@ -31,9 +32,17 @@ FocusHolder::FocusHolder(const std::string& displayName)
     window_ = XCreateSimpleWindow(display_, RootWindow(display_, screen), 600, 500, 300, 200, 0,
                                   BlackPixel(display_, screen), WhitePixel(display_, screen));
     XStoreName(display_, window_, "focus holder");
-    XMapRaised(display_, window_);
-    XSync(display_, False);
-    if (!waitFor([this] { return isViewable(window_); })) {
+    // Asked again until it shows, like the activation below: a window manager that has just
+    // started may miss the first request.
+    int checks = 0;
+    const bool mapped = waitFor([&] {
+        if (checks++ % 50 == 0) {
+            XMapRaised(display_, window_);
+            XSync(display_, False);
+        }
+        return isViewable(window_);
+    });
+    if (!mapped) {
         throw std::runtime_error("the focus holder was not mapped");
     }
     // Through the window manager, as a desktop activates an application: focus set behind its

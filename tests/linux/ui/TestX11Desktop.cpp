@@ -11,7 +11,8 @@ namespace velquin {
 namespace {
 
 // The window manager maps new windows only some time after it has announced itself: a window
-// mapped before then stays unmapped. It is ready once a probe window shows.
+// mapped before then stays unmapped. It is ready once it has framed a probe window and shows it;
+// a probe that shows unframed was mapped before the window manager took the screen.
 bool windowManagerMapsWindows(const std::string& displayName) {
     Display* display = XOpenDisplay(displayName.c_str());
     if (!display) {
@@ -21,18 +22,26 @@ bool windowManagerMapsWindows(const std::string& displayName) {
         XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
     XMapWindow(display, probe);
     XSync(display, False);
-    bool viewable = false;
-    for (int attempt = 0; attempt < 50 && !viewable; ++attempt) {
+    bool managed = false;
+    for (int attempt = 0; attempt < 50 && !managed; ++attempt) {
         XWindowAttributes attributes;
-        viewable =
-            XGetWindowAttributes(display, probe, &attributes) && attributes.map_state == IsViewable;
-        if (!viewable) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        managed = XGetWindowAttributes(display, probe, &attributes) &&
+                  attributes.map_state == IsViewable &&
+                  XQueryTree(display, probe, &root, &parent, &children, &count) && parent != root;
+        if (children) {
+            XFree(children);
+        }
+        if (!managed) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
     XDestroyWindow(display, probe);
     XCloseDisplay(display);
-    return viewable;
+    return managed;
 }
 
 int argc = 1;
