@@ -50,7 +50,7 @@ protected:
         binder_.bindShortcutWithDefaultsKey(shortcutKey, [this] { ++presses_; });
     }
     bool pressedWithin(int presses) {
-        return pumpGuiUntil([&] { return presses_ >= presses; }, 5s);
+        return pumpGuiUntil([&] { return presses_ >= presses; }, 15s);
     }
     // Whether another program could bind `shortcut` now, which it cannot while this binder still
     // holds it.

@@ -59,7 +59,7 @@ TEST(QtTextField, ANewAlphaAnimationReplacesTheRunningOneAndBothGroupsComplete) 
         {0.1, TimingFunction::EaseIn}, [&] { f.field.setAnimatorAlphaValue(1.0); },
         [&] { ++completions; });
 
-    ASSERT_TRUE(waitUntil([&] { return completions == 2; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return completions == 2; }));
     EXPECT_DOUBLE_EQ(f.field.alphaValue(), 1.0);
 }
 

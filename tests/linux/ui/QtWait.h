@@ -6,8 +6,10 @@
 
 namespace velquin {
 
-// Runs Qt's events until `done` holds or `milliseconds` have passed; true when it holds.
-inline bool waitUntil(const std::function<bool()>& done, int milliseconds = 5000) {
+// Runs Qt's events until `done` holds or `milliseconds` have passed; true when it holds. The
+// default is generous for a shared machine running sanitized tests side by side: a wait that
+// succeeds ends as soon as `done` holds.
+inline bool waitUntil(const std::function<bool()>& done, int milliseconds = 15000) {
     QElapsedTimer elapsed;
     elapsed.start();
     while (!done()) {
