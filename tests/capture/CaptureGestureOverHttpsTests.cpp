@@ -2,6 +2,7 @@
 #include "capture/CaptureFixture.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/RecordingPopover.h"
+#include "fakes/SimulatedControllerServices.h"
 #include "gesture/TranslationController.h"
 #include "platform/CurlHttpSession.h"
 #include "support/TestHttpsServer.h"
@@ -35,9 +36,8 @@ protected:
     AccessibilityTextCapture capture;
     RecordingPopover popover;
     RecordingAnalytics analytics;
-    TranslationController controller{{desktop.runLoop, desktop.clock, desktop.log,
-                                      desktop.preferences, desktop.pointer, desktop.workspace,
-                                      capture, popover, analytics}};
+    TranslationController controller{
+        simulatedControllerServices(desktop, capture, popover, analytics)};
 };
 
 TEST_F(CaptureGestureOverHttpsTest, TheGestureTranslatesTheSelectionAndOptionPastesItOverIt) {

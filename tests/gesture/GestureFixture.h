@@ -4,6 +4,7 @@
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/RecordingPopover.h"
 #include "fakes/RecordingTextCapture.h"
+#include "fakes/SimulatedControllerServices.h"
 #include "gesture/TranslationController.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,8 @@ inline constexpr std::uint16_t fnKeyCode = 63;
 class GestureFixture : public ::testing::Test {
 protected:
     GestureFixture() {
-        controller.googleTranslator =
-            std::make_unique<GoogleTranslateByURL>(desktop.http, desktop.log, "example.test", "gtx");
+        controller.googleTranslator = std::make_unique<GoogleTranslateByURL>(
+            desktop.http, desktop.log, "example.test", "gtx");
         controller.currentDstLanguageCode = "de";
         controller.currentDstLanguageCode2 = "fr";
         controller.lastControlKeyPressedTime = desktop.clock.now();
@@ -59,7 +60,8 @@ protected:
         return url.substr(start, url.find('&', start) - start);
     }
     void answer(std::size_t index, const std::string& translation) {
-        desktop.http.respondWithBody(index, "[[[\"" + translation + "\",\"Hello\",null,null,10]],null,\"en\"]");
+        desktop.http.respondWithBody(index, "[[[\"" + translation +
+                                                "\",\"Hello\",null,null,10]],null,\"en\"]");
         desktop.runLoop.runUntilIdle();
     }
 
@@ -67,9 +69,8 @@ protected:
     RecordingTextCapture capture;
     RecordingPopover popover;
     RecordingAnalytics analytics;
-    TranslationController controller{{desktop.runLoop, desktop.clock, desktop.log,
-                                       desktop.preferences, desktop.pointer, desktop.workspace,
-                                       capture, popover, analytics}};
+    TranslationController controller{
+        simulatedControllerServices(desktop, capture, popover, analytics)};
     std::unique_ptr<EventMonitor> monitor = desktop.keyEvents.addGlobalMonitorForFlagsChanged(
         [this](const FlagsChangedEvent& event) { controller.keyboardTapEvent(event); });
 };

@@ -3,6 +3,7 @@
 #include "backends/sim/SimMachineIdentity.h"
 #include "fakes/RecordingPopover.h"
 #include "fakes/RecordingTextCapture.h"
+#include "fakes/SimulatedControllerServices.h"
 #include "gesture/TranslationController.h"
 #include "platform/CurlHttpSession.h"
 #include "platform/Settings.h"
@@ -68,9 +69,8 @@ protected:
     RecordingTextCapture capture;
     RecordingPopover popover;
     AnalyticsManagerSender analytics;
-    TranslationController controller{{desktop.runLoop, desktop.clock, desktop.log,
-                                      desktop.preferences, desktop.pointer, desktop.workspace,
-                                      capture, popover, analytics}};
+    TranslationController controller{
+        simulatedControllerServices(desktop, capture, popover, analytics)};
 };
 
 TEST_F(GestureOverHttpsTest, ATranslationArrivesOnTheMainQueueAndIsCounted) {
@@ -100,11 +100,10 @@ TEST_F(GestureOverHttpsTest, ReleaseCancelsTheRequestAndItsFailureIsCounted) {
     EXPECT_FALSE(popover.shown);
     ASSERT_TRUE(desktop.runLoop.runUntil([&] { return controller.getTranslationsCounter() == 1; },
                                          realWaitSeconds));
-    EXPECT_EQ(popover.field,
-              (AttributedString{u"NSURLResponse's data is nil", NamedColor::Gray}));
+    EXPECT_EQ(popover.field, (AttributedString{u"NSURLResponse's data is nil", NamedColor::Gray}));
     ASSERT_TRUE(analyticsPosts.waitFor(1));
-    EXPECT_EQ(analyticsPosts.values()[0].body,
-              "counter=1&user=" + *identity.identifier + "&errorString=NSURLResponse's data is nil");
+    EXPECT_EQ(analyticsPosts.values()[0].body, "counter=1&user=" + *identity.identifier +
+                                                   "&errorString=NSURLResponse's data is nil");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/RecordingPopover.h"
 #include "fakes/RecordingTextCapture.h"
+#include "fakes/SimulatedControllerServices.h"
 #include "translate/UrlEncode.h"
 #include "typing/PreferencesWindowController.h"
 #include "typing/SpotlightLayout.h"
@@ -82,9 +83,8 @@ protected:
     RecordingTextCapture capture;
     RecordingPopover popover;
     RecordingAnalytics analytics;
-    TranslationController controller{{desktop.runLoop, desktop.clock, desktop.log,
-                                      desktop.preferences, desktop.pointer, desktop.workspace,
-                                      capture, popover, analytics}};
+    TranslationController controller{
+        simulatedControllerServices(desktop, capture, popover, analytics)};
     NotificationCenter center;
     SimWindowLayouts layouts{desktop.preferences, desktop.log};
     SimShortcutBinder binder{desktop.preferences, desktop.log};
