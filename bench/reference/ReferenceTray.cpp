@@ -9,7 +9,6 @@
 #include <QSocketNotifier>
 #include <QSystemTrayIcon>
 #include <QTimer>
-
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>

@@ -1,7 +1,6 @@
 #include "analytics/AnalyticsManager.h"
 
 #include "platform/HttpSession.h"
-#include <cctype>
 #include "platform/Log.h"
 #include "platform/MachineIdentity.h"
 #include "platform/Platform.h"
@@ -9,13 +8,17 @@
 #include "platform/Text.h"
 #include "platform/UrlValidation.h"
 
+#include <cctype>
+
 namespace velquin {
 namespace {
 
 // The formatter's text for a missing value.
 constexpr char missingIdentifier[] = "(null)";
 
-std::string user() { return AnalyticsManager::getSystemUUID().value_or(missingIdentifier); }
+std::string user() {
+    return AnalyticsManager::getSystemUUID().value_or(missingIdentifier);
+}
 
 bool isHttps(std::string_view url) {
     constexpr std::string_view scheme = "https://";
@@ -53,7 +56,9 @@ void AnalyticsManager::send(std::string_view path, std::string body) {
     platform.http->startTask(std::move(request), [](const HttpResult&) {});
 }
 
-void AnalyticsManager::sendUserEvent(std::string_view path) { send(path, "user=" + user()); }
+void AnalyticsManager::sendUserEvent(std::string_view path) {
+    send(path, "user=" + user());
+}
 
 void AnalyticsManager::sendFirstLaunchEverAnalytics() {
     sendUserEvent("/analytics/firstLaunchEverAnalytics");

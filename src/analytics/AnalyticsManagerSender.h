@@ -8,7 +8,9 @@ namespace velquin {
 // Hands the product's events to `AnalyticsManager`.
 class AnalyticsManagerSender final : public AnalyticsSender {
 public:
-    void sendFirstLaunchEverAnalytics() override { AnalyticsManager::sendFirstLaunchEverAnalytics(); }
+    void sendFirstLaunchEverAnalytics() override {
+        AnalyticsManager::sendFirstLaunchEverAnalytics();
+    }
     void sendTranslationHasBeenMadeAnalytics(std::int64_t counter) override {
         AnalyticsManager::sendTranslationHasBeenMadeAnalytics(counter);
     }

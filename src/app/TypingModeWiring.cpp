@@ -32,9 +32,9 @@ private:
 TypingModeFactory makeTypingModeFactory(TypingModeServices services) {
     return [services](TranslationController& controller) -> std::unique_ptr<TypingMode> {
         return std::make_unique<TypingModeFlowStartUp>(
-            controller, TypingModeFlow::Services{services.runLoop, services.log,
-                                                 services.notificationCenter, services.layouts,
-                                                 services.analytics});
+            controller,
+            TypingModeFlow::Services{services.runLoop, services.log, services.notificationCenter,
+                                     services.layouts, services.analytics});
     };
 }
 

@@ -73,8 +73,8 @@ void TranslationController::startTranslatingText(std::u16string text) {
             // Even a completion called at once waits for the current main-thread work.
             runLoop.post([self, success, translatedText, sourceLanguage, errorText] {
                 if (auto controller = self.lock()) {
-                    (*controller)->finishTranslation(success, translatedText, sourceLanguage,
-                                                     errorText);
+                    (*controller)
+                        ->finishTranslation(success, translatedText, sourceLanguage, errorText);
                 }
             });
         });

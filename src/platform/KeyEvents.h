@@ -40,11 +40,11 @@ public:
     virtual ~KeyEvents() = default;
 
     // Events of other applications. Empty when the system refuses the monitor.
-    virtual std::unique_ptr<EventMonitor> addGlobalMonitorForFlagsChanged(
-        FlagsChangedHandler handler) = 0;
+    virtual std::unique_ptr<EventMonitor>
+    addGlobalMonitorForFlagsChanged(FlagsChangedHandler handler) = 0;
     // Events of this application's own windows. Empty when the system refuses the monitor.
-    virtual std::unique_ptr<EventMonitor> addLocalMonitorForFlagsChanged(
-        FlagsChangedHandler handler) = 0;
+    virtual std::unique_ptr<EventMonitor>
+    addLocalMonitorForFlagsChanged(FlagsChangedHandler handler) = 0;
 };
 
 } // namespace velquin

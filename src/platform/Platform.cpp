@@ -21,6 +21,8 @@ PlatformInstallation::PlatformInstallation(Platform& platform)
     installed = &platform;
 }
 
-PlatformInstallation::~PlatformInstallation() { installed = previous_; }
+PlatformInstallation::~PlatformInstallation() {
+    installed = previous_;
+}
 
 } // namespace velquin

@@ -103,8 +103,9 @@ void PreferencesStore::load() {
     contents << in.rdbuf();
     const auto document = nlohmann::json::parse(contents.str(), nullptr, false);
     std::map<std::string, PreferenceValue> loaded;
-    bool readable = in.good() && document.is_object() && document.value("format", 0) == fileFormat &&
-                    document.contains("values") && document["values"].is_object();
+    bool readable = in.good() && document.is_object() &&
+                    document.value("format", 0) == fileFormat && document.contains("values") &&
+                    document["values"].is_object();
     if (readable) {
         for (const auto& [key, entry] : document["values"].items()) {
             auto value = decode(entry);
@@ -142,7 +143,9 @@ std::optional<PreferenceValue> PreferencesStore::objectForKey(const std::string&
     return std::nullopt;
 }
 
-bool PreferencesStore::boolForKey(const std::string& key) const { return integerForKey(key) != 0; }
+bool PreferencesStore::boolForKey(const std::string& key) const {
+    return integerForKey(key) != 0;
+}
 
 std::int64_t PreferencesStore::integerForKey(const std::string& key) const {
     const auto value = objectForKey(key);
@@ -181,7 +184,9 @@ void PreferencesStore::setObject(const std::string& key, PreferenceValue value) 
     values_.insert_or_assign(key, std::move(value));
 }
 
-void PreferencesStore::removeObjectForKey(const std::string& key) { values_.erase(key); }
+void PreferencesStore::removeObjectForKey(const std::string& key) {
+    values_.erase(key);
+}
 
 bool PreferencesStore::synchronize() {
     if (!file_) {

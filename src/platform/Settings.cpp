@@ -34,7 +34,8 @@ Settings loadSettings(const std::filesystem::path& file, Log& log) {
         if (document[name].is_string()) {
             *target = document[name].get<std::string>();
         } else {
-            log.write(std::string("Settings member ") + name + " is not a string; using its default");
+            log.write(std::string("Settings member ") + name +
+                      " is not a string; using its default");
         }
     }
     return settings;

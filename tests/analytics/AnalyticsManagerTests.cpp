@@ -96,7 +96,8 @@ TEST_F(AnalyticsManagerSimTest, AMissingIdentifierIsSentAsNull) {
     AnalyticsManager::sendOpenedSpotlightTranslationAnalytics();
     AnalyticsManager::sendOpenedSpotlightTranslationAnalytics();
     ASSERT_EQ(http.requestCount(), 2u);
-    EXPECT_EQ(http.request(1).url, "https://analytics.example/analytics/OpenedSpotlightTranslation");
+    EXPECT_EQ(http.request(1).url,
+              "https://analytics.example/analytics/OpenedSpotlightTranslation");
     EXPECT_EQ(http.request(1).body, "user=(null)");
 }
 

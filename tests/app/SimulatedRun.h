@@ -70,8 +70,8 @@ struct SimulatedRun {
 
 private:
     TypingModeServices typingModeServices() {
-        return {desktop.runLoop, desktop.log,  desktop.preferences, notificationCenter,
-                layouts,         binder,       analytics};
+        return {desktop.runLoop, desktop.log, desktop.preferences, notificationCenter, layouts,
+                binder,          analytics};
     }
     AppDelegate::Services services() {
         return {desktop.runLoop,
@@ -101,9 +101,8 @@ private:
                                : [this](TranslationController&) -> std::unique_ptr<TypingMode> {
                     return std::make_unique<RecordingTypingMode>(shell.journal);
                 },
-                realTypingMode
-                    ? makePreferencesWindowFactory(typingModeServices())
-                    : [this]() -> std::unique_ptr<KeyboardPreferencesWindow> {
+                realTypingMode ? makePreferencesWindowFactory(typingModeServices())
+                               : [this]() -> std::unique_ptr<KeyboardPreferencesWindow> {
                     return std::make_unique<RecordingPreferencesWindow>(shell.journal);
                 },
                 settings};

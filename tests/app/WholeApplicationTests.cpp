@@ -96,10 +96,9 @@ TEST(WholeApplicationTest, OptionSpaceOpensTheTypingPanelAndEnterPastesIntoTheFo
     run.desktop.runLoop.runFor(1.0);
     EXPECT_FALSE(panel.panel->isVisible());
     EXPECT_EQ(editor.text(), u"Dear Hallo");
-    EXPECT_EQ(run.analytics.events,
-              (std::vector<Event>{{"openedSpotlightTranslation", 0, {}},
-                                  {"madeSpotlightTranslation", 0, {}},
-                                  {"pastedSpotlightTranslation", 0, {}}}));
+    EXPECT_EQ(run.analytics.events, (std::vector<Event>{{"openedSpotlightTranslation", 0, {}},
+                                                        {"madeSpotlightTranslation", 0, {}},
+                                                        {"pastedSpotlightTranslation", 0, {}}}));
     // Typing-mode requests are not the gesture's: the counter stays.
     EXPECT_EQ(run.app().getTranslationsCounter(), 0);
 }

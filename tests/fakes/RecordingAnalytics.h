@@ -33,9 +33,7 @@ public:
     void sendOpenedSpotlightTranslationAnalytics() override {
         record("openedSpotlightTranslation");
     }
-    void sendMadeSpotlightTranslationAnalytics() override {
-        record("madeSpotlightTranslation");
-    }
+    void sendMadeSpotlightTranslationAnalytics() override { record("madeSpotlightTranslation"); }
     void sendPastedSpotlightTranslationAnalytics() override {
         record("pastedSpotlightTranslation");
     }

@@ -12,8 +12,9 @@ class PreferencesStoreTest : public ::testing::Test {
 protected:
     PreferencesStoreTest() {
         folder = std::filesystem::temp_directory_path() /
-                 ("velquin-preferences-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("velquin-preferences-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         file = folder / "preferences.json";
@@ -51,7 +52,8 @@ TEST_F(PreferencesStoreTest, EveryTypeSurvivesARestart) {
 TEST_F(PreferencesStoreTest, RegisteredDefaultsAnswerButAreNeverWritten) {
     {
         PreferencesStore store(log, file);
-        store.registerDefaults({{"shortcut", std::string("option-space")}, {"counter", std::int64_t{7}}});
+        store.registerDefaults(
+            {{"shortcut", std::string("option-space")}, {"counter", std::int64_t{7}}});
         EXPECT_EQ(store.stringForKey("shortcut"), "option-space");
         store.setInteger("counter", 8);
         EXPECT_EQ(store.integerForKey("counter"), 8);

@@ -44,9 +44,7 @@ TEST(SimRunLoopTest, WorkPostedFromAnotherThreadRunsOnTheLoop) {
     SimRunLoop loop;
     bool ran = false;
     const auto loopThread = std::this_thread::get_id();
-    std::thread poster([&] {
-        loop.post([&] { ran = std::this_thread::get_id() == loopThread; });
-    });
+    std::thread poster([&] { loop.post([&] { ran = std::this_thread::get_id() == loopThread; }); });
     EXPECT_TRUE(loop.runUntil([&] { return ran; }, 10.0));
     poster.join();
 }

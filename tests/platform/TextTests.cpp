@@ -15,7 +15,9 @@ TEST(TextTest, RoundTripsEveryPlane) {
 TEST(TextTest, LoneSurrogatesAndInvalidBytesBecomeReplacementCharacters) {
     EXPECT_EQ(toUtf8(std::u16string(u"x\xD83D")), "x\xEF\xBF\xBD");
     EXPECT_EQ(toUtf8(std::u16string(u"\xDE00y")), "\xEF\xBF\xBDy");
-    EXPECT_EQ(toUtf16("a\xFF" "b"), u"a\uFFFDb");
+    EXPECT_EQ(toUtf16("a\xFF"
+                      "b"),
+              u"a\uFFFDb");
     EXPECT_FALSE(decodeUtf8("a\xFF"));
     EXPECT_FALSE(decodeUtf8("\xC3"));
     EXPECT_EQ(decodeUtf8(""), u"");

@@ -26,13 +26,13 @@ std::unique_ptr<EventMonitor> SimKeyEvents::add(Handlers& handlers, FlagsChanged
     return std::make_unique<SimEventMonitor>(handlers, std::prev(handlers.end()));
 }
 
-std::unique_ptr<EventMonitor> SimKeyEvents::addGlobalMonitorForFlagsChanged(
-    FlagsChangedHandler handler) {
+std::unique_ptr<EventMonitor>
+SimKeyEvents::addGlobalMonitorForFlagsChanged(FlagsChangedHandler handler) {
     return add(global_, std::move(handler));
 }
 
-std::unique_ptr<EventMonitor> SimKeyEvents::addLocalMonitorForFlagsChanged(
-    FlagsChangedHandler handler) {
+std::unique_ptr<EventMonitor>
+SimKeyEvents::addLocalMonitorForFlagsChanged(FlagsChangedHandler handler) {
     return add(local_, std::move(handler));
 }
 
@@ -44,7 +44,11 @@ void SimKeyEvents::send(const Handlers& handlers, const FlagsChangedEvent& event
     }
 }
 
-void SimKeyEvents::sendGlobal(const FlagsChangedEvent& event) { send(global_, event); }
-void SimKeyEvents::sendLocal(const FlagsChangedEvent& event) { send(local_, event); }
+void SimKeyEvents::sendGlobal(const FlagsChangedEvent& event) {
+    send(global_, event);
+}
+void SimKeyEvents::sendLocal(const FlagsChangedEvent& event) {
+    send(local_, event);
+}
 
 } // namespace velquin

@@ -10,10 +10,10 @@ namespace velquin {
 // order they were added. A test can make the system refuse new monitors.
 class SimKeyEvents final : public KeyEvents {
 public:
-    std::unique_ptr<EventMonitor> addGlobalMonitorForFlagsChanged(
-        FlagsChangedHandler handler) override;
-    std::unique_ptr<EventMonitor> addLocalMonitorForFlagsChanged(
-        FlagsChangedHandler handler) override;
+    std::unique_ptr<EventMonitor>
+    addGlobalMonitorForFlagsChanged(FlagsChangedHandler handler) override;
+    std::unique_ptr<EventMonitor>
+    addLocalMonitorForFlagsChanged(FlagsChangedHandler handler) override;
 
     // An event while another application is in front, or while one of ours is.
     void sendGlobal(const FlagsChangedEvent& event);

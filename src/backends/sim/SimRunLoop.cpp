@@ -9,8 +9,9 @@ RunLoop::TimerId SimRunLoop::scheduleTimer(double delaySeconds, Task task) {
     const TimerId id = nextTimer_++;
     const double fireAt = uptime_ + std::max(delaySeconds, 0.0);
     // Keep the list sorted by fire date; equal dates keep their scheduling order.
-    auto position = std::upper_bound(timers_.begin(), timers_.end(), fireAt,
-                                     [](double at, const Timer& timer) { return at < timer.fireAt; });
+    auto position =
+        std::upper_bound(timers_.begin(), timers_.end(), fireAt,
+                         [](double at, const Timer& timer) { return at < timer.fireAt; });
     timers_.insert(position, Timer{fireAt, id, std::move(task)});
     return id;
 }
