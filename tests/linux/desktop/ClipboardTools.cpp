@@ -1,6 +1,6 @@
 #include "ClipboardTools.h"
 
-#include "GuiEventPump.h"
+#include "EventPump.h"
 #include "GuiTestDesktop.h"
 #include "support/TemporaryDirectory.h"
 
@@ -47,7 +47,7 @@ std::optional<std::string> readClipboardWithXclip(const std::string& target) {
                         file.string()},
                        GuiTestDesktop::environment(), lifetime);
     std::optional<int> status;
-    if (!pumpGuiUntil([&] { return (status = xclip.waitForExit(0ms)).has_value(); }, 10s) ||
+    if (!pumpUntil([&] { return (status = xclip.waitForExit(0ms)).has_value(); }, 10s) ||
         *status != 0) {
         return std::nullopt;
     }

@@ -1,5 +1,5 @@
 #include "ClipboardTools.h"
-#include "GuiEventPump.h"
+#include "EventPump.h"
 #include "backends/linux/desktop/QtPasteboard.h"
 #include "backends/sim/SimLog.h"
 
@@ -36,7 +36,7 @@ protected:
 
     // The change count rose past `count`, once the event loop has seen the new owner.
     bool changedSince(std::int64_t count) {
-        return pumpGuiUntil([&] { return pasteboard_->changeCount() > count; }, 15s);
+        return pumpUntil([&] { return pasteboard_->changeCount() > count; }, 15s);
     }
 
     SimLog log_;
@@ -125,7 +125,7 @@ TEST_F(QtPasteboardTest, ADeclaredStringIsOfferedAsUtf8TextUnderItsAliases) {
 TEST_F(QtPasteboardTest, TheClipboardEmptiesWithACountedChangeWhenItsOwnerExits) {
     auto owner = offerOnClipboard({{"text/plain", "short-lived"}});
     ASSERT_NE(owner, nullptr);
-    ASSERT_TRUE(pumpGuiUntil([&] { return pasteboard_->itemCount() == 1; }, 15s));
+    ASSERT_TRUE(pumpUntil([&] { return pasteboard_->itemCount() == 1; }, 15s));
     const auto owned = pasteboard_->changeCount();
     owner.reset();
     ASSERT_TRUE(changedSince(owned));

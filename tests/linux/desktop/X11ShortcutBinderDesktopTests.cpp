@@ -1,5 +1,5 @@
+#include "EventPump.h"
 #include "FakeKeyboard.h"
-#include "GuiEventPump.h"
 #include "GuiTestDesktop.h"
 #include "backends/linux/desktop/X11ShortcutBinder.h"
 #include "backends/sim/SimLog.h"
@@ -50,7 +50,7 @@ protected:
         binder_.bindShortcutWithDefaultsKey(shortcutKey, [this] { ++presses_; });
     }
     bool pressedWithin(int presses) {
-        return pumpGuiUntil([&] { return presses_ >= presses; }, 15s);
+        return pumpUntil([&] { return presses_ >= presses; }, 15s);
     }
     // Whether another program could bind `shortcut` now, which it cannot while this binder still
     // holds it.
@@ -62,7 +62,7 @@ protected:
         return !otherProgram.bindingProblem();
     }
     void settle() {
-        pumpGuiUntil([] { return false; }, quiet);
+        pumpUntil([] { return false; }, quiet);
     }
 
     SimLog log_;

@@ -1,6 +1,6 @@
 #include "ChildProcess.h"
+#include "EventPump.h"
 #include "FakeKeyboard.h"
-#include "GuiEventPump.h"
 #include "GuiTestDesktop.h"
 #include "backends/linux/desktop/QtPasteboard.h"
 #include "backends/linux/desktop/XTestKeyEventPoster.h"
@@ -82,7 +82,7 @@ TEST(XTestKeyEventPosterTest, CommandCCopiesTheSelectionOfTheProcessEvenWithAMod
     ASSERT_TRUE(fakeKeys(GuiTestDesktop::display().name(), {{"Alt_L", true}}));
     const auto before = pasteboard->changeCount();
     poster->postToPid(mousepad.pid(), commandKey(KeyCode::C));
-    EXPECT_TRUE(pumpGuiUntil([&] { return pasteboard->changeCount() > before; }, 10s));
+    EXPECT_TRUE(pumpUntil([&] { return pasteboard->changeCount() > before; }, 10s));
     EXPECT_EQ(pasteboard->readStrings(), std::vector<std::u16string>{u"Guten Morgen"});
     EXPECT_TRUE(keyIsDown("Alt_L"));
     EXPECT_FALSE(keyIsDown("Control_L"));

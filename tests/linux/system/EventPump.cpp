@@ -10,7 +10,7 @@ void ensureQtApplication() {
     static char name[] = "velquin-tests";
     static char* argv[] = {name, nullptr};
     static const std::unique_ptr<QCoreApplication> application =
-        std::make_unique<QCoreApplication>(argc, argv);
+        QCoreApplication::instance() ? nullptr : std::make_unique<QCoreApplication>(argc, argv);
 }
 
 bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds wait) {

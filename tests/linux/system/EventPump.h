@@ -5,7 +5,8 @@
 
 namespace velquin {
 
-// Makes sure this process has its one QCoreApplication.
+// Makes sure this process has its one Qt application: a QCoreApplication unless a test desktop
+// has made a QGuiApplication already.
 void ensureQtApplication();
 
 // Runs the Qt event loop until `done` holds or `wait` has passed; true when it holds.

@@ -1,6 +1,7 @@
 #include "QtWait.h"
 #include "backends/linux/ui/QtAlerts.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>

@@ -3,6 +3,7 @@
 #include "backends/linux/ui/QtPanel.h"
 #include "backends/linux/ui/QtWindowLayouts.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "QtWait.h"
 
+#include <QApplication>
 #include <X11/Xlib.h>
 #include <chrono>
 #include <cstdlib>
