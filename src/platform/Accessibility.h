@@ -27,6 +27,11 @@ inline constexpr char children[] = "AXChildren";
 inline constexpr char enabled[] = "AXEnabled";
 inline constexpr char focusedApplication[] = "AXFocusedApplication";
 inline constexpr char focusedWindow[] = "AXFocusedWindow";
+// Of an application: the element that has its keyboard focus.
+inline constexpr char focusedUIElement[] = "AXFocusedUIElement";
+// Of a text element: its selected text, empty when nothing is selected. Setting it replaces the
+// selection, or inserts at the caret when nothing is selected.
+inline constexpr char selectedText[] = "AXSelectedText";
 inline constexpr char menuItemCmdChar[] = "AXMenuItemCmdChar";
 inline constexpr char menuItemCmdModifiers[] = "AXMenuItemCmdModifiers";
 } // namespace AXAttribute
@@ -105,6 +110,11 @@ public:
 
     virtual std::optional<std::vector<std::string>> copyAttributeNames() const = 0;
     virtual std::optional<AXValue> copyAttributeValue(std::string_view attribute) const = 0;
+    // Whether setting the attribute can succeed: false for a read-only element or an attribute
+    // the element does not take.
+    virtual bool isAttributeSettable(std::string_view attribute) const = 0;
+    // False when the element refused, did not answer, or does not take the attribute.
+    virtual bool setAttributeValue(std::string_view attribute, const AXValue& value) const = 0;
     // False when the element refused or did not answer.
     virtual bool performAction(std::string_view action) const = 0;
     // In the accessibility interface's coordinates: origin at the top left of the main screen,
@@ -112,6 +122,8 @@ public:
     virtual std::optional<AXUIElement> copyElementAtPosition(float x, float y) const = 0;
     // The interface's generic text for the element, for when nothing better can be read.
     virtual std::u16string description() const = 0;
+    // The process of the element's application; no value when it cannot be told.
+    virtual std::optional<int> processIdentifier() const = 0;
 };
 
 // An owned handle to an element; never empty (absence is spelt std::optional<AXUIElement>).
@@ -124,11 +136,18 @@ public:
         return reference_->copyAttributeNames();
     }
     std::optional<AXValue> copyAttributeValue(std::string_view attribute) const;
+    bool isAttributeSettable(std::string_view attribute) const {
+        return reference_->isAttributeSettable(attribute);
+    }
+    bool setAttributeValue(std::string_view attribute, const AXValue& value) const {
+        return reference_->setAttributeValue(attribute, value);
+    }
     bool performAction(std::string_view action) const { return reference_->performAction(action); }
     std::optional<AXUIElement> copyElementAtPosition(float x, float y) const {
         return reference_->copyElementAtPosition(x, y);
     }
     std::u16string description() const { return reference_->description(); }
+    std::optional<int> processIdentifier() const { return reference_->processIdentifier(); }
 
     // For a backend to find its own reference again.
     const AccessibilityElement& reference() const { return *reference_; }

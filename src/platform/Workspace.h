@@ -19,6 +19,10 @@ public:
     virtual std::vector<RunningApplication> runningApplications() const = 0;
     // The application that receives key events, or no value when none does.
     virtual std::optional<RunningApplication> frontmostApplication() const = 0;
+    // Runs the main run loop until the application `pid` has the keyboard focus, or until
+    // `timeoutSeconds` have passed; returns whether it has it. Returns at once when it has it
+    // already. Main thread; work queued meanwhile runs inside it.
+    virtual bool waitUntilApplicationHasKeyboardFocus(int pid, double timeoutSeconds) = 0;
 };
 
 } // namespace velquin

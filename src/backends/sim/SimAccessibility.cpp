@@ -19,11 +19,14 @@ public:
         return application ? std::optional<AXValue>(AXValue{std::move(*application)})
                            : std::nullopt;
     }
+    bool isAttributeSettable(std::string_view) const override { return false; }
+    bool setAttributeValue(std::string_view, const AXValue&) const override { return false; }
     bool performAction(std::string_view) const override { return false; }
     std::optional<AXUIElement> copyElementAtPosition(float x, float y) const override {
         return accessibility_.elementAtPosition({x, y});
     }
     std::u16string description() const override { return u"<AXUIElement System Wide>"; }
+    std::optional<int> processIdentifier() const override { return std::nullopt; }
 
 private:
     const SimAccessibility& accessibility_;

@@ -20,6 +20,14 @@ public:
         const auto element = element_.lock();
         return element ? element->attributeValue(attribute) : std::nullopt;
     }
+    bool isAttributeSettable(std::string_view attribute) const override {
+        const auto element = element_.lock();
+        return element && element->isAttributeSettable(attribute);
+    }
+    bool setAttributeValue(std::string_view attribute, const AXValue& value) const override {
+        const auto element = element_.lock();
+        return element && element->setAttributeValue(attribute, value);
+    }
     bool performAction(std::string_view action) const override {
         const auto element = element_.lock();
         return element && element->performAction(action);
@@ -31,6 +39,10 @@ public:
     std::u16string description() const override {
         const auto element = element_.lock();
         return element ? element->description() : u"<AXUIElement invalid>";
+    }
+    std::optional<int> processIdentifier() const override {
+        const auto element = element_.lock();
+        return element ? element->processIdentifier() : std::nullopt;
     }
 
     std::shared_ptr<SimElement> element() const { return element_.lock(); }
@@ -75,6 +87,12 @@ SimElement& SimElement::setFrame(Rect frame) {
 
 SimElement& SimElement::onPress(std::function<void()> handler) {
     pressHandler_ = std::move(handler);
+    return *this;
+}
+
+SimElement& SimElement::onSet(const std::string& attribute,
+                              std::function<bool(const AXValue&)> handler) {
+    setHandlers_.insert_or_assign(attribute, std::move(handler));
     return *this;
 }
 
@@ -151,6 +169,25 @@ bool SimElement::performAction(std::string_view action) {
     const auto handler = pressHandler_;
     handler();
     return true;
+}
+
+bool SimElement::isAttributeSettable(std::string_view attribute) const {
+    return process_->running && setHandlers_.find(attribute) != setHandlers_.end();
+}
+
+bool SimElement::setAttributeValue(std::string_view attribute, const AXValue& value) {
+    const auto handler = setHandlers_.find(attribute);
+    if (!process_->running || handler == setHandlers_.end()) {
+        return false;
+    }
+    // The handler may change the tree, this element included: run a copy, keeping it alive.
+    const auto self = shared_from_this();
+    const auto set = handler->second;
+    return set(value);
+}
+
+std::optional<int> SimElement::processIdentifier() const {
+    return process_->running ? std::optional<int>(process_->pid) : std::nullopt;
 }
 
 std::u16string SimElement::description() const {

@@ -33,6 +33,8 @@ public:
     SimElement& setFrame(Rect frame);
     // Runs on "AXPress", also when the element is disabled, as the interface does.
     SimElement& onPress(std::function<void()> handler);
+    // Makes `attribute` settable: the handler takes each value set and says whether it took it.
+    SimElement& onSet(const std::string& attribute, std::function<bool(const AXValue&)> handler);
 
     // A new handle to this element.
     AXUIElement element();
@@ -47,8 +49,11 @@ public:
     // The answers to the queries of the accessibility interface; empty when the process quit.
     std::optional<std::vector<std::string>> attributeNames() const;
     std::optional<AXValue> attributeValue(std::string_view attribute) const;
+    bool isAttributeSettable(std::string_view attribute) const;
+    bool setAttributeValue(std::string_view attribute, const AXValue& value);
     bool performAction(std::string_view action);
     std::u16string description() const;
+    std::optional<int> processIdentifier() const;
 
 private:
     std::shared_ptr<SimProcess> process_;
@@ -57,6 +62,7 @@ private:
     std::map<std::string, AXValue, std::less<>> attributes_;
     std::optional<Rect> frame_;
     std::function<void()> pressHandler_;
+    std::map<std::string, std::function<bool(const AXValue&)>, std::less<>> setHandlers_;
     int pressCount_ = 0;
 };
 

@@ -16,6 +16,10 @@ public:
         }
         return std::nullopt;
     }
+    bool waitUntilApplicationHasKeyboardFocus(int pid, double) override {
+        const auto front = frontmostApplication();
+        return front && front->pid == pid;
+    }
     void setRunningApplications(std::vector<RunningApplication> applications) {
         applications_ = std::move(applications);
     }

@@ -274,6 +274,18 @@ std::optional<AXUIElement> AtspiElement::copyElementAtPosition(float, float) con
     return std::nullopt;
 }
 
+bool AtspiElement::isAttributeSettable(std::string_view) const {
+    return false;
+}
+
+bool AtspiElement::setAttributeValue(std::string_view, const AXValue&) const {
+    return false;
+}
+
+std::optional<int> AtspiElement::processIdentifier() const {
+    return processIdOf(accessible_.get());
+}
+
 std::u16string AtspiElement::description() const {
     const auto pid = processIdOf(accessible_.get());
     return pid ? toUtf16("<AXUIElement pid=" + std::to_string(*pid) + ">")

@@ -21,9 +21,12 @@ public:
 
     std::optional<std::vector<std::string>> copyAttributeNames() const override;
     std::optional<AXValue> copyAttributeValue(std::string_view attribute) const override;
+    bool isAttributeSettable(std::string_view attribute) const override;
+    bool setAttributeValue(std::string_view attribute, const AXValue& value) const override;
     bool performAction(std::string_view action) const override;
     std::optional<AXUIElement> copyElementAtPosition(float x, float y) const override;
     std::u16string description() const override;
+    std::optional<int> processIdentifier() const override;
 
 private:
     std::optional<AXValue> valueAsItIs(AtspiRole role, std::string_view attribute) const;

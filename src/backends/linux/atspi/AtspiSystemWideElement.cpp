@@ -32,8 +32,20 @@ AtspiSystemWideElement::copyAttributeValue(std::string_view attribute) const {
     return AXValue{AtspiElement::handle(std::move(application))};
 }
 
+bool AtspiSystemWideElement::isAttributeSettable(std::string_view) const {
+    return false;
+}
+
+bool AtspiSystemWideElement::setAttributeValue(std::string_view, const AXValue&) const {
+    return false;
+}
+
 bool AtspiSystemWideElement::performAction(std::string_view) const {
     return false;
+}
+
+std::optional<int> AtspiSystemWideElement::processIdentifier() const {
+    return std::nullopt;
 }
 
 std::optional<AXUIElement> AtspiSystemWideElement::copyElementAtPosition(float x, float y) const {

@@ -42,4 +42,9 @@ std::optional<RunningApplication> X11Workspace::frontmostApplication() const {
     return front != applications.end() ? std::optional<RunningApplication>(*front) : std::nullopt;
 }
 
+bool X11Workspace::waitUntilApplicationHasKeyboardFocus(int pid, double) {
+    const auto front = frontmostApplication();
+    return front && front->pid == pid;
+}
+
 } // namespace velquin

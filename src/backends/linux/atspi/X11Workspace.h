@@ -19,6 +19,7 @@ public:
 
     std::vector<RunningApplication> runningApplications() const override;
     std::optional<RunningApplication> frontmostApplication() const override;
+    bool waitUntilApplicationHasKeyboardFocus(int pid, double timeoutSeconds) override;
 
 private:
     std::unique_ptr<X11Connection> x11_;

@@ -9,6 +9,7 @@ class EmptyWorkspace final : public Workspace {
 public:
     std::vector<RunningApplication> runningApplications() const override { return {}; }
     std::optional<RunningApplication> frontmostApplication() const override { return std::nullopt; }
+    bool waitUntilApplicationHasKeyboardFocus(int, double) override { return false; }
 };
 
 } // namespace velquin
