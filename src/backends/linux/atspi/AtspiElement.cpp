@@ -1,5 +1,6 @@
 #include "AtspiElement.h"
 
+#include "AccessibleTextCleaning.h"
 #include "AtspiFocus.h"
 #include "AtspiMenuBar.h"
 #include "AtspiRoleNames.h"
@@ -21,11 +22,12 @@ std::optional<AXValue> textValue(const std::optional<std::string>& text) {
     if (!text) {
         return std::nullopt;
     }
-    const auto end = text->find_last_not_of(' ');
+    const auto cleaned = cleanAccessibleText(*text);
+    const auto end = cleaned.find_last_not_of(' ');
     if (end == std::string::npos) {
         return std::nullopt;
     }
-    return AXValue{toUtf16(std::string_view(*text).substr(0, end + 1))};
+    return AXValue{toUtf16(std::string_view(cleaned).substr(0, end + 1))};
 }
 
 bool holdsValue(AtspiAccessible* accessible) {
