@@ -14,6 +14,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -105,6 +106,7 @@ ClipboardHandover handOverClipboardBeforeExit(Log& log, const ClipboardKeeper& k
         return {};
     }
     if (clipboardManagerRuns()) {
+        log.write("The clipboard goes to the clipboard manager at exit");
         return {ClipboardHandover::Outcome::ClipboardManager};
     }
     const ClipboardHandover lost{ClipboardHandover::Outcome::Lost};
@@ -131,10 +133,13 @@ ClipboardHandover handOverClipboardBeforeExit(Log& log, const ClipboardKeeper& k
     if (answer != "ready") {
         // A keeper that did not take the CLIPBOARD in time must not take it later.
         kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
         log.write("The clipboard empties at exit: its keeper did not take it (" +
                   (answer ? answer->toStdString() : std::string("no answer")) + ")");
         return lost;
     }
+    log.write("The clipboard stays offered after exit by its keeper, process " +
+              std::to_string(pid));
     return {ClipboardHandover::Outcome::Keeper, pid};
 }
 
