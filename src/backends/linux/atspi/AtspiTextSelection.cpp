@@ -47,9 +47,15 @@ std::optional<gint> caretOffset(AtspiText* text) {
 // pads the text with NULs up to it.
 gint insertionLength(AtspiAccessible* accessible, const std::string& utf8) {
     GErrorSlot error;
-    const std::unique_ptr<gchar, decltype(&g_free)> toolkit(
-        atspi_accessible_get_toolkit_name(accessible, error.out()), g_free);
-    const bool isQt = !error.failed() && toolkit && std::string_view(toolkit.get()) == "Qt";
+    // Only the application element answers the toolkit's name.
+    const auto application =
+        AccessibleRef::adopt(atspi_accessible_get_application(accessible, error.out()));
+    bool isQt = false;
+    if (!error.failed() && application) {
+        const std::unique_ptr<gchar, decltype(&g_free)> toolkit(
+            atspi_accessible_get_toolkit_name(application.get(), error.out()), g_free);
+        isQt = !error.failed() && toolkit && std::string_view(toolkit.get()) == "Qt";
+    }
     const auto length = isQt ? toUtf16(utf8).size() : utf8.size();
     return static_cast<gint>(std::min<std::size_t>(length, G_MAXINT));
 }
