@@ -33,12 +33,64 @@ std::map<std::string, std::string> AccessibleDesktop::environment() const {
     return variables;
 }
 
-std::unique_ptr<ChildProcess> AccessibleDesktop::startMousepad(const std::string& text) {
+std::filesystem::path AccessibleDesktop::writeDocument(const std::string& text) {
     const auto document = directory_.path() / ("document" + std::to_string(++documents_) + ".txt");
     std::ofstream(document) << text;
+    return document;
+}
+
+std::unique_ptr<ChildProcess> AccessibleDesktop::startMousepad(const std::string& text) {
     return std::make_unique<ChildProcess>(
-        std::vector<std::string>{"mousepad", "--disable-server", document.string()}, environment(),
-        lifetime);
+        std::vector<std::string>{"mousepad", "--disable-server", writeDocument(text).string()},
+        environment(), lifetime);
+}
+
+void AccessibleDesktop::advertiseBusOnRootWindow() {
+    const auto status =
+        runToEnd({"sh", "-c",
+                  "address=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus "
+                  "--method org.a11y.Bus.GetAddress | sed -e \"s/^('//\" -e \"s/',)$//\") && "
+                  "xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS \"$address\""},
+                 environment());
+    if (status != 0) {
+        throw std::runtime_error("the accessibility bus could not be named on the root window");
+    }
+}
+
+std::unique_ptr<ChildProcess> AccessibleDesktop::startFeatherPad(const std::string& text) {
+    auto variables = environment();
+    // What Debian sessions export; Qt asks the root window for the bus only with it.
+    variables["QT_ACCESSIBILITY"] = "1";
+    variables["QT_QPA_PLATFORM"] = "xcb";
+    return std::make_unique<ChildProcess>(
+        std::vector<std::string>{"featherpad", writeDocument(text).string()}, variables, lifetime);
+}
+
+std::unique_ptr<ChildProcess> AccessibleDesktop::startGedit(const std::string& text) {
+    return std::make_unique<ChildProcess>(
+        std::vector<std::string>{"gedit", "--standalone", writeDocument(text).string()},
+        environment(), lifetime);
+}
+
+std::unique_ptr<ChildProcess> AccessibleDesktop::startXterm(const std::string& title,
+                                                            const std::string& line) {
+    return std::make_unique<ChildProcess>(
+        std::vector<std::string>{"xterm", "-title", title, "-geometry", "60x8+0+0", "-e", "sh",
+                                 "-c", "printf '%s\\n' \"$0\"; exec sleep infinity", line},
+        environment(), lifetime);
+}
+
+bool AccessibleDesktop::xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    return runToEnd(std::move(arguments), environment(), std::chrono::seconds(10)) == 0;
+}
+
+void AccessibleDesktop::ownPrimarySelection(const std::string& text) {
+    // xclip stays as the owner until another client takes the selection, or its group ends.
+    selectionOwners_.push_back(std::make_unique<ChildProcess>(
+        std::vector<std::string>{"sh", "-c", "printf %s \"$0\" | xclip -selection primary -quiet",
+                                 text},
+        environment(), lifetime));
 }
 
 std::optional<std::string> AccessibleDesktop::clipboardText() {

@@ -1,0 +1,279 @@
+#include "AccessibleDesktop.h"
+#include "EventPump.h"
+#include "backends/linux/atspi/AtspiAccessibility.h"
+#include "backends/linux/atspi/AtspiFocus.h"
+#include "platform/Text.h"
+
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace velquin {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char featherPadDocument[] = "Quick brown foxes jump over lazy dogs";
+constexpr char geditDocument[] = "A document that must not be read through a menu";
+constexpr char terminalTitle[] = "Velquin test terminal";
+// Alone on the terminal's first line, whose first cell lies at the window's top left.
+constexpr char terminalWord[] = "velquin";
+constexpr Point onTerminalWord{10, 8};
+constexpr Point inTerminal{100, 60};
+// Real applications on a loaded machine.
+constexpr auto patience = 15s;
+
+std::optional<std::u16string> stringOf(const AXUIElement& element, const char* attribute) {
+    const auto value = element.copyAttributeValue(attribute);
+    const auto* string = value ? value->get<std::u16string>() : nullptr;
+    return string ? std::optional<std::u16string>(*string) : std::nullopt;
+}
+
+std::optional<AXUIElement> elementOf(const AXUIElement& element, const char* attribute) {
+    const auto value = element.copyAttributeValue(attribute);
+    const auto* found = value ? value->get<AXUIElement>() : nullptr;
+    return found ? std::optional<AXUIElement>(*found) : std::nullopt;
+}
+
+std::u16string utf16(const char* text) {
+    return toUtf16(text);
+}
+
+// The first element on the screen that `matches`, among those of the application `name`.
+AccessibleRef findShown(const std::string& name,
+                        const std::function<bool(AtspiAccessible*)>& matches) {
+    std::deque<AccessibleRef> pending;
+    for (auto& application : otherApplications(getpid())) {
+        if (nameOf(application.get()) == name) {
+            pending.push_back(std::move(application));
+        }
+    }
+    for (int visited = 0; !pending.empty() && visited < 5000; ++visited) {
+        auto node = std::move(pending.front());
+        pending.pop_front();
+        const bool application = roleOf(node.get()) == ATSPI_ROLE_APPLICATION;
+        if (!application && !hasState(node.get(), ATSPI_STATE_SHOWING).value_or(false)) {
+            continue;
+        }
+        if (!application && matches(node.get())) {
+            return node;
+        }
+        for (auto& child : childrenOf(node.get()).value_or(std::vector<AccessibleRef>{})) {
+            pending.push_back(std::move(child));
+        }
+    }
+    return {};
+}
+
+std::function<bool(AtspiAccessible*)> named(AtspiRole role, const std::string& name) {
+    return [role, name](AtspiAccessible* accessible) {
+        return roleOf(accessible) == role && nameOf(accessible) == name;
+    };
+}
+
+std::optional<Point> centreOf(const AccessibleRef& accessible) {
+    const auto extents = accessible ? extentsOf(accessible.get()) : std::nullopt;
+    if (!extents) {
+        return std::nullopt;
+    }
+    return Point{extents->origin.x + extents->size.width / 2,
+                 extents->origin.y + extents->size.height / 2};
+}
+
+class HitTestDesktopTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        desktop_ = std::make_unique<AccessibleDesktop>();
+        desktop_->advertiseBusOnRootWindow();
+        featherPad_ = desktop_->startFeatherPad(featherPadDocument);
+        gedit_ = desktop_->startGedit(geditDocument);
+        xterm_ = desktop_->startXterm(terminalTitle, terminalWord);
+        accessibility_ = std::make_unique<AtspiAccessibility>(desktop_->display().name());
+    }
+    static void TearDownTestSuite() {
+        accessibility_.reset();
+        xterm_.reset();
+        gedit_.reset();
+        featherPad_.reset();
+        desktop_.reset();
+    }
+    void SetUp() override {
+        ensureQtApplication();
+        ASSERT_TRUE(accessibility_->isConnected());
+    }
+
+    static std::optional<AXUIElement> elementAt(Point point) {
+        return accessibility_->createSystemWide().copyElementAtPosition(
+            static_cast<float>(point.x), static_cast<float>(point.y));
+    }
+
+    // Without a window manager every window stands at the origin: the one raised last is on top.
+    static bool raise(const char* windowClass) {
+        return desktop_->xdotool(
+            {"search", "--sync", "--onlyvisible", "--class", windowClass, "windowraise", "%@"});
+    }
+
+    static bool click(Point point, int times = 1) {
+        return desktop_->xdotool({"mousemove", std::to_string(static_cast<int>(point.x)),
+                                  std::to_string(static_cast<int>(point.y)), "click", "--repeat",
+                                  std::to_string(times), "--delay", "120", "1"});
+    }
+
+    // Waits until the element at the centre of what `find` gives has the role, and the text in
+    // the attribute.
+    static bool hitGives(const std::function<AccessibleRef()>& find, const char* role,
+                         const char* attribute, const std::u16string& text) {
+        return pumpUntil(
+            [&] {
+                const auto centre = centreOf(find());
+                const auto element = centre ? elementAt(*centre) : std::nullopt;
+                return element && stringOf(*element, AXAttribute::role) == utf16(role) &&
+                       stringOf(*element, attribute) == text;
+            },
+            patience);
+    }
+
+    // Opens gedit's ☰ menu: the header bar's rightmost menu button.
+    static bool openGeditMenu() {
+        if (!raise("gedit")) {
+            return false;
+        }
+        std::optional<Point> button;
+        const bool shown = pumpUntil(
+            [&] {
+                button = centreOf(rightmostMenuButton());
+                return button.has_value();
+            },
+            patience);
+        return shown && click(*button) &&
+               pumpUntil([] { return static_cast<bool>(preferencesButton()); }, patience);
+    }
+
+    static AccessibleRef preferencesButton() {
+        return findShown("gedit", named(ATSPI_ROLE_PUSH_BUTTON, "Preferences"));
+    }
+
+    static AccessibleRef rightmostMenuButton() {
+        AccessibleRef rightmost;
+        double rightmostX = -1;
+        findShown("gedit", [&](AtspiAccessible* accessible) {
+            const auto extents = extentsOf(accessible);
+            if (named(ATSPI_ROLE_TOGGLE_BUTTON, "Menu")(accessible) && extents &&
+                extents->origin.x > rightmostX) {
+                rightmostX = extents->origin.x;
+                rightmost = AccessibleRef::retain(accessible);
+            }
+            return false;
+        });
+        return rightmost;
+    }
+
+    static std::unique_ptr<AccessibleDesktop> desktop_;
+    static std::unique_ptr<ChildProcess> featherPad_;
+    static std::unique_ptr<ChildProcess> gedit_;
+    static std::unique_ptr<ChildProcess> xterm_;
+    static std::unique_ptr<AtspiAccessibility> accessibility_;
+};
+
+std::unique_ptr<AccessibleDesktop> HitTestDesktopTest::desktop_;
+std::unique_ptr<ChildProcess> HitTestDesktopTest::featherPad_;
+std::unique_ptr<ChildProcess> HitTestDesktopTest::gedit_;
+std::unique_ptr<ChildProcess> HitTestDesktopTest::xterm_;
+std::unique_ptr<AtspiAccessibility> HitTestDesktopTest::accessibility_;
+
+TEST_F(HitTestDesktopTest, QtTextViewUnderThePointerGivesTheDocument) {
+    ASSERT_TRUE(raise("FeatherPad"));
+    EXPECT_TRUE(hitGives(
+        [] {
+            return findShown("FeatherPad", [](AtspiAccessible* accessible) {
+                return roleOf(accessible) == ATSPI_ROLE_TEXT &&
+                       textOf(accessible) == featherPadDocument;
+            });
+        },
+        "AXTextArea", AXAttribute::value, utf16(featherPadDocument)));
+}
+
+TEST_F(HitTestDesktopTest, AnOpenPopoverMenuIsReadInsteadOfTheDocumentBehindIt) {
+    ASSERT_TRUE(openGeditMenu());
+    EXPECT_TRUE(hitGives(preferencesButton, "AXButton", AXAttribute::title, u"Preferences"));
+    EXPECT_TRUE(hitGives(
+        [] { return findShown("gedit", named(ATSPI_ROLE_PUSH_BUTTON, "Find and Replace…")); },
+        "AXButton", AXAttribute::title, u"Find and Replace…"));
+    ASSERT_TRUE(desktop_->xdotool({"key", "Escape"}));
+    // Closed, the document is what lies there again.
+    EXPECT_TRUE(pumpUntil(
+        [] {
+            const auto centre = centreOf(rightmostMenuButton());
+            const auto below =
+                centre ? elementAt({centre->x, centre->y + 120}) : std::optional<AXUIElement>();
+            return below && stringOf(*below, AXAttribute::value) == utf16(geditDocument);
+        },
+        patience));
+}
+
+TEST_F(HitTestDesktopTest, NotebookPagesOfADialogGiveTheirCheckBoxesAndTabs) {
+    ASSERT_TRUE(openGeditMenu());
+    const auto centre = centreOf(preferencesButton());
+    ASSERT_TRUE(centre && click(*centre));
+    // The first page shows, the others are hidden behind their tabs.
+    EXPECT_TRUE(hitGives(
+        [] { return findShown("gedit", named(ATSPI_ROLE_CHECK_BOX, "Display line numbers")); },
+        "AXCheckBox", AXAttribute::title, u"Display line numbers"));
+    EXPECT_TRUE(hitGives(
+        [] { return findShown("gedit", named(ATSPI_ROLE_CHECK_BOX, "Enable text wrapping")); },
+        "AXCheckBox", AXAttribute::title, u"Enable text wrapping"));
+    EXPECT_TRUE(hitGives([] { return findShown("gedit", named(ATSPI_ROLE_PAGE_TAB, "Editor")); },
+                         "AXRadioButton", AXAttribute::title, u"Editor"));
+
+    desktop_->xdotool({"search", "--onlyvisible", "--name", "^Preferences$", "windowfocus",
+                       "--sync", "%1", "key", "Escape"});
+}
+
+TEST_F(HitTestDesktopTest, AWindowNotOnTheBusIsTheElementWithItsClientsPrimarySelection) {
+    ASSERT_TRUE(raise("XTerm"));
+    std::optional<AXUIElement> window;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            window = elementAt(inTerminal);
+            return window && stringOf(*window, AXAttribute::title) == utf16(terminalTitle);
+        },
+        patience));
+    EXPECT_EQ(stringOf(*window, AXAttribute::role), AXRole::window);
+    EXPECT_TRUE(window->processIdentifier().has_value());
+    EXPECT_FALSE(window->isAttributeSettable(AXAttribute::selectedText));
+    EXPECT_FALSE(window->setAttributeValue(AXAttribute::selectedText, AXValue{u"x"}));
+    const auto application = elementOf(*window, AXAttribute::parent);
+    ASSERT_TRUE(application);
+    EXPECT_EQ(stringOf(*application, AXAttribute::role), AXRole::application);
+    EXPECT_EQ(stringOf(*application, AXAttribute::title), u"XTerm");
+    const auto children = application->copyAttributeValue(AXAttribute::children);
+    const auto* list = children ? children->get<AXValue::List>() : nullptr;
+    ASSERT_TRUE(list && list->size() == 1 && (*list)[0].get<AXUIElement>());
+    EXPECT_EQ(stringOf(*(*list)[0].get<AXUIElement>(), AXAttribute::title), utf16(terminalTitle));
+
+    desktop_->ownPrimarySelection("held by another client");
+    ASSERT_TRUE(pumpUntil([&] { return !window->copyAttributeValue(AXAttribute::selectedText); },
+                          patience));
+
+    ASSERT_TRUE(click(onTerminalWord, 2));
+    EXPECT_TRUE(pumpUntil(
+        [&] { return stringOf(*window, AXAttribute::selectedText) == utf16(terminalWord); },
+        patience));
+}
+
+TEST_F(HitTestDesktopTest, TheTerminalUnderThePointerWinsOverTheFocusedWindow) {
+    ASSERT_TRUE(raise("XTerm"));
+    ASSERT_TRUE(desktop_->xdotool(
+        {"search", "--sync", "--onlyvisible", "--class", "gedit", "windowfocus", "%1"}));
+    EXPECT_TRUE(pumpUntil(
+        [] {
+            const auto element = elementAt(inTerminal);
+            return element && stringOf(*element, AXAttribute::role) == AXRole::window &&
+                   stringOf(*element, AXAttribute::title) == utf16(terminalTitle);
+        },
+        patience));
+}
+
+} // namespace
+} // namespace velquin
