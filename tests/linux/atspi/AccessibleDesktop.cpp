@@ -72,6 +72,11 @@ std::unique_ptr<ChildProcess> AccessibleDesktop::startGedit(const std::string& t
         environment(), lifetime);
 }
 
+std::unique_ptr<ChildProcess> AccessibleDesktop::startGnomeCalculator() {
+    return std::make_unique<ChildProcess>(std::vector<std::string>{"gnome-calculator"},
+                                          environment(), lifetime);
+}
+
 std::unique_ptr<ChildProcess> AccessibleDesktop::startXterm(const std::string& title,
                                                             const std::string& line) {
     return std::make_unique<ChildProcess>(

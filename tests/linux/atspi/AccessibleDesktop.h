@@ -31,6 +31,8 @@ public:
     // the terminal shows `line` under `title`.
     std::unique_ptr<ChildProcess> startFeatherPad(const std::string& text);
     std::unique_ptr<ChildProcess> startGedit(const std::string& text);
+    // GTK 4.
+    std::unique_ptr<ChildProcess> startGnomeCalculator();
     std::unique_ptr<ChildProcess> startXterm(const std::string& title, const std::string& line);
     // Runs xdotool on the display; true when it succeeded.
     bool xdotool(std::vector<std::string> arguments);

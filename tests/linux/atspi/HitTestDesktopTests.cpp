@@ -4,6 +4,7 @@
 #include "backends/linux/atspi/AtspiFocus.h"
 #include "platform/Text.h"
 
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -40,20 +41,16 @@ std::u16string utf16(const char* text) {
     return toUtf16(text);
 }
 
-// The first element on the screen that `matches`, among those of the application `name`.
-AccessibleRef findShown(const std::string& name,
-                        const std::function<bool(AtspiAccessible*)>& matches) {
-    std::deque<AccessibleRef> pending;
-    for (auto& application : otherApplications(getpid())) {
-        if (nameOf(application.get()) == name) {
-            pending.push_back(std::move(application));
-        }
-    }
+// The first element on the screen below `roots` that `matches`; GTK 4 marks what is on the
+// screen visible instead of showing.
+AccessibleRef findShownBelow(std::deque<AccessibleRef> pending,
+                             const std::function<bool(AtspiAccessible*)>& matches,
+                             AtspiStateType shown = ATSPI_STATE_SHOWING) {
     for (int visited = 0; !pending.empty() && visited < 5000; ++visited) {
         auto node = std::move(pending.front());
         pending.pop_front();
         const bool application = roleOf(node.get()) == ATSPI_ROLE_APPLICATION;
-        if (!application && !hasState(node.get(), ATSPI_STATE_SHOWING).value_or(false)) {
+        if (!application && !hasState(node.get(), shown).value_or(false)) {
             continue;
         }
         if (!application && matches(node.get())) {
@@ -64,6 +61,19 @@ AccessibleRef findShown(const std::string& name,
         }
     }
     return {};
+}
+
+// The same among the elements of the application `name`.
+AccessibleRef findShown(const std::string& name,
+                        const std::function<bool(AtspiAccessible*)>& matches,
+                        AtspiStateType shown = ATSPI_STATE_SHOWING) {
+    std::deque<AccessibleRef> applications;
+    for (auto& application : otherApplications(getpid())) {
+        if (nameOf(application.get()) == name) {
+            applications.push_back(std::move(application));
+        }
+    }
+    return findShownBelow(std::move(applications), matches, shown);
 }
 
 std::function<bool(AtspiAccessible*)> named(AtspiRole role, const std::string& name) {
@@ -88,12 +98,18 @@ protected:
         desktop_->advertiseBusOnRootWindow();
         featherPad_ = desktop_->startFeatherPad(featherPadDocument);
         gedit_ = desktop_->startGedit(geditDocument);
+        mousepad_ = desktop_->startMousepad(geditDocument);
         xterm_ = desktop_->startXterm(terminalTitle, terminalWord);
         accessibility_ = std::make_unique<AtspiAccessibility>(desktop_->display().name());
+        // Each window mapped before any test raises one above the others.
+        for (const char* windowClass : {"FeatherPad", "gedit", "Mousepad", "XTerm"}) {
+            desktop_->xdotool({"search", "--sync", "--onlyvisible", "--class", windowClass});
+        }
     }
     static void TearDownTestSuite() {
         accessibility_.reset();
         xterm_.reset();
+        mousepad_.reset();
         gedit_.reset();
         featherPad_.reset();
         desktop_.reset();
@@ -172,6 +188,7 @@ protected:
     static std::unique_ptr<AccessibleDesktop> desktop_;
     static std::unique_ptr<ChildProcess> featherPad_;
     static std::unique_ptr<ChildProcess> gedit_;
+    static std::unique_ptr<ChildProcess> mousepad_;
     static std::unique_ptr<ChildProcess> xterm_;
     static std::unique_ptr<AtspiAccessibility> accessibility_;
 };
@@ -179,6 +196,7 @@ protected:
 std::unique_ptr<AccessibleDesktop> HitTestDesktopTest::desktop_;
 std::unique_ptr<ChildProcess> HitTestDesktopTest::featherPad_;
 std::unique_ptr<ChildProcess> HitTestDesktopTest::gedit_;
+std::unique_ptr<ChildProcess> HitTestDesktopTest::mousepad_;
 std::unique_ptr<ChildProcess> HitTestDesktopTest::xterm_;
 std::unique_ptr<AtspiAccessibility> HitTestDesktopTest::accessibility_;
 
@@ -194,14 +212,51 @@ TEST_F(HitTestDesktopTest, QtTextViewUnderThePointerGivesTheDocument) {
         "AXTextArea", AXAttribute::value, utf16(featherPadDocument)));
 }
 
+// Open menus are pop-up windows of their own, over the window and past its edge.
+TEST_F(HitTestDesktopTest, AnOpenMenuOfTheMenuBarIsReadInsteadOfTheWindowBelow) {
+    const struct {
+        const char* windowClass;
+        const char* application;
+        AtspiRole menuRole;
+        const char* item;
+    } cases[] = {
+        {"FeatherPad", "FeatherPad", ATSPI_ROLE_MENU_ITEM, "Quit"},
+        {"Mousepad", "mousepad", ATSPI_ROLE_MENU, "Quit"},
+    };
+    for (const auto& [windowClass, application, menuRole, item] : cases) {
+        SCOPED_TRACE(windowClass);
+        ASSERT_TRUE(raise(windowClass));
+        std::optional<Point> file;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                file = centreOf(findShown(application, named(menuRole, "File")));
+                return file.has_value();
+            },
+            patience));
+        ASSERT_TRUE(click(*file));
+        // GTK pads item names where it draws the accelerator.
+        const auto quit = [application = std::string(application), itemName = std::string(item)] {
+            return findShown(application, [&](AtspiAccessible* accessible) {
+                const auto name = nameOf(accessible).value_or("");
+                return roleOf(accessible) == ATSPI_ROLE_MENU_ITEM &&
+                       name.substr(0, name.find_last_not_of(' ') + 1) == itemName;
+            });
+        };
+        EXPECT_TRUE(hitGives(quit, "AXMenuItem", AXAttribute::title, utf16(item)));
+        ASSERT_TRUE(desktop_->xdotool({"key", "Escape"}));
+        ASSERT_TRUE(pumpUntil([&] { return !quit(); }, patience));
+    }
+}
+
 TEST_F(HitTestDesktopTest, AnOpenPopoverMenuIsReadInsteadOfTheDocumentBehindIt) {
     ASSERT_TRUE(openGeditMenu());
     EXPECT_TRUE(hitGives(preferencesButton, "AXButton", AXAttribute::title, u"Preferences"));
     EXPECT_TRUE(hitGives(
         [] { return findShown("gedit", named(ATSPI_ROLE_PUSH_BUTTON, "Find and Replace…")); },
         "AXButton", AXAttribute::title, u"Find and Replace…"));
-    ASSERT_TRUE(desktop_->xdotool({"key", "Escape"}));
-    // Closed, the document is what lies there again.
+    // The button closes what it opened.
+    const auto button = centreOf(rightmostMenuButton());
+    ASSERT_TRUE(button && click(*button));
     EXPECT_TRUE(pumpUntil(
         [] {
             const auto centre = centreOf(rightmostMenuButton());
@@ -226,8 +281,11 @@ TEST_F(HitTestDesktopTest, NotebookPagesOfADialogGiveTheirCheckBoxesAndTabs) {
     EXPECT_TRUE(hitGives([] { return findShown("gedit", named(ATSPI_ROLE_PAGE_TAB, "Editor")); },
                          "AXRadioButton", AXAttribute::title, u"Editor"));
 
-    desktop_->xdotool({"search", "--onlyvisible", "--name", "^Preferences$", "windowfocus",
-                       "--sync", "%1", "key", "Escape"});
+    const auto dialog = findShown("gedit", named(ATSPI_ROLE_FRAME, "Preferences"));
+    const auto close = centreOf(findShownBelow({dialog}, named(ATSPI_ROLE_PUSH_BUTTON, "Close")));
+    ASSERT_TRUE(close && click(*close));
+    EXPECT_TRUE(pumpUntil(
+        [] { return !findShown("gedit", named(ATSPI_ROLE_FRAME, "Preferences")); }, patience));
 }
 
 TEST_F(HitTestDesktopTest, AWindowNotOnTheBusIsTheElementWithItsClientsPrimarySelection) {
@@ -271,6 +329,35 @@ TEST_F(HitTestDesktopTest, TheTerminalUnderThePointerWinsOverTheFocusedWindow) {
             const auto element = elementAt(inTerminal);
             return element && stringOf(*element, AXAttribute::role) == AXRole::window &&
                    stringOf(*element, AXAttribute::title) == utf16(terminalTitle);
+        },
+        patience));
+}
+
+// GTK 4 gives extents relative to its window and answers no at-point request.
+TEST_F(HitTestDesktopTest, Gtk4WindowRelativeExtentsAreFoundOnTheScreen) {
+    if (std::system("command -v gnome-calculator >/dev/null") != 0) {
+        GTEST_SKIP() << "gnome-calculator (GTK 4) is not installed";
+    }
+    const auto calculator = desktop_->startGnomeCalculator();
+    constexpr Point windowOrigin{200, 150};
+    ASSERT_TRUE(
+        desktop_->xdotool({"search", "--sync", "--onlyvisible", "--class", "gnome-calculator",
+                           "windowmove", "%1", std::to_string(static_cast<int>(windowOrigin.x)),
+                           std::to_string(static_cast<int>(windowOrigin.y)), "windowraise", "%1"}));
+    // The shadow GTK draws round the window moves the button by a few pixels only.
+    const auto undo = [windowOrigin] {
+        const auto centre = centreOf(findShown(
+            "gnome-calculator", named(ATSPI_ROLE_PUSH_BUTTON, "Undo"), ATSPI_STATE_VISIBLE));
+        return centre ? std::optional<Point>(
+                            Point{windowOrigin.x + centre->x, windowOrigin.y + centre->y})
+                      : std::nullopt;
+    };
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            const auto point = undo();
+            const auto element = point ? elementAt(*point) : std::nullopt;
+            return element && stringOf(*element, AXAttribute::title) == u"Undo" &&
+                   element->processIdentifier().has_value();
         },
         patience));
 }
