@@ -1,5 +1,6 @@
 #include "AccessibleDesktop.h"
 #include "EventPump.h"
+#include "SilentSelectionOwner.h"
 #include "backends/linux/atspi/AtspiAccessibility.h"
 #include "backends/linux/atspi/AtspiFocus.h"
 #include "platform/Text.h"
@@ -360,6 +361,24 @@ TEST_F(HitTestDesktopTest, Gtk4WindowRelativeExtentsAreFoundOnTheScreen) {
                    element->processIdentifier().has_value();
         },
         patience));
+}
+
+TEST_F(HitTestDesktopTest, AnOwnerThatNeverAnswersGivesNoSelectedTextAndHoldsNothingUp) {
+    const SilentSelectionOwner silent(desktop_->display(), "Silent client", 600, 500);
+    std::optional<AXUIElement> window;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            window = elementAt({650, 550});
+            return window && stringOf(*window, AXAttribute::title) == u"Silent client";
+        },
+        patience));
+    EXPECT_EQ(window->processIdentifier(), static_cast<int>(SilentSelectionOwner::pid));
+    EXPECT_FALSE(window->copyAttributeValue(AXAttribute::selectedText));
+    // No class set: the application has no title, and still its one window.
+    const auto application = elementOf(*window, AXAttribute::parent);
+    ASSERT_TRUE(application);
+    EXPECT_FALSE(application->copyAttributeValue(AXAttribute::title));
+    EXPECT_EQ(stringOf(*application, AXAttribute::role), AXRole::application);
 }
 
 } // namespace
