@@ -14,7 +14,7 @@ packages=(
     fonts-dejavu-core python3-pyatspi
     # Applications of other toolkits the capture is tried against: GTK 3 without a menu bar,
     # Qt 5, and a terminal that is not on the accessibility bus.
-    gedit featherpad xterm
+    gedit featherpad xterm gnome-calculator
 )
 
 missing=()
