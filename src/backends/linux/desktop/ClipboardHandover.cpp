@@ -1,5 +1,7 @@
 #include "backends/linux/desktop/ClipboardHandover.h"
 
+#include "backends/linux/X11Windows.h"
+#include "backends/linux/XcbReply.h"
 #include "backends/linux/desktop/BoundedDescriptorIo.h"
 #include "backends/linux/desktop/ClipboardFormats.h"
 #include "backends/linux/desktop/ClipboardKeeperMessage.h"
@@ -7,7 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <X11/Xlib.h>
+#include <QtGui/qguiapplication_platform.h>
 #include <csignal>
 #include <fcntl.h>
 #include <memory>
@@ -26,14 +28,21 @@ namespace {
 // through a machine that is busy.
 constexpr int transferLimitMilliseconds = 5000;
 
+// Through xcb: Xlib requests on Qt's display, whose events Qt's own thread reads, can make
+// Xlib lose count of its requests and abort the process.
 bool clipboardManagerRuns() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->display() == nullptr) {
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
         return false;
     }
-    Display* display = x11->display();
-    const Atom manager = XInternAtom(display, "CLIPBOARD_MANAGER", False);
-    return XGetSelectionOwner(display, manager) != None;
+    const xcb_atom_t manager = internAtom(connection, "CLIPBOARD_MANAGER");
+    if (manager == XCB_ATOM_NONE) {
+        return false;
+    }
+    const XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, manager), nullptr));
+    return owner && owner->owner != XCB_NONE;
 }
 
 // The formats this process offers on the CLIPBOARD that another process can offer again.

@@ -47,12 +47,16 @@ std::unique_ptr<QtPasteboard> QtPasteboard::open(Log& log) {
 
 QtPasteboard::QtPasteboard(std::unique_ptr<X11SelectionWatch> watch)
     : watch_(std::move(watch)) {
-    QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed,
-                     [this](QClipboard::Mode mode) {
-                         if (mode == QClipboard::Clipboard) {
-                             ++qtChanges_;
-                         }
-                     });
+    clipboardChanges_ = QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed,
+                                         [this](QClipboard::Mode mode) {
+                                             if (mode == QClipboard::Clipboard) {
+                                                 ++qtChanges_;
+                                             }
+                                         });
+}
+
+QtPasteboard::~QtPasteboard() {
+    QObject::disconnect(clipboardChanges_);
 }
 
 std::int64_t QtPasteboard::changeCount() const {

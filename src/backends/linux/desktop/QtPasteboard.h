@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Pasteboard.h"
 
+#include <QMetaObject>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ class QtPasteboard final : public Pasteboard {
 public:
     // Empty, with a log line, when Qt is not on X11 or the display lacks XFixes.
     static std::unique_ptr<QtPasteboard> open(Log& log);
+    ~QtPasteboard() override;
+    QtPasteboard(const QtPasteboard&) = delete;
+    QtPasteboard& operator=(const QtPasteboard&) = delete;
 
     std::int64_t changeCount() const override;
     std::size_t itemCount() const override;
@@ -46,6 +50,8 @@ private:
     void waitForQtToHandleAChange() const;
 
     std::unique_ptr<X11SelectionWatch> watch_;
+    // Qt's clipboard outlives this object; its signal must stop reaching it.
+    QMetaObject::Connection clipboardChanges_;
     // The changes of owner Qt has handled: one per change, as the watch counts them.
     std::int64_t qtChanges_ = 0;
     // Owned by Qt's clipboard.
