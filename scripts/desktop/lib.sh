@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # A throwaway X11 desktop for the demo, the desktop tests and the benchmarks. Source it, then:
-#   desktop_start [--openbox]   Xvfb, a private session bus, the accessibility bus; exports the
-#                               environment that points programs at them, in fresh folders
+#   desktop_start [--openbox]   Xvfb, a private session bus, the accessibility bus advertised
+#                               on the root window; exports the environment that points
+#                               programs at them, in fresh folders
 #   desktop_spawn NAME CMD...   starts CMD in its own process group, log in $DESKTOP_LOGS/NAME.log
 #   desktop_start_endpoint      the local translation endpoint, and settings pointing Velquin at it
 #   desktop_start_watcher       a StatusNotifierWatcher, so that tray icons have somewhere to go
@@ -119,6 +120,20 @@ desktop_bus_has() {
         --method org.freedesktop.DBus.NameHasOwner "$1" | grep -q true
 }
 
+# As a Debian session does (the bus launcher's root property, at-spi2-core's Xsession.d file):
+# Qt 5 applications find the accessibility bus only through the root window, and Qt ones join
+# it only when asked.
+desktop_advertise_a11y_bus() {
+    local reply address
+    reply="$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.a11y.Bus.GetAddress)"
+    # The reply reads ('unix:path=...,guid=...',)
+    address="${reply#*\'}"
+    address="${address%\'*}"
+    xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$address"
+    export QT_ACCESSIBILITY=1
+}
+
 desktop_start() {
     local openbox=""
     [ "${1:-}" != "--openbox" ] || openbox=yes
@@ -147,6 +162,7 @@ desktop_start() {
     desktop_spawn a11y-registry /usr/libexec/at-spi2-registryd
     wait_until 15 "the accessibility registry" "$DESKTOP_PYTHON" -c \
         'import pyatspi, sys; sys.exit(pyatspi.Registry.getDesktop(0) is None)'
+    desktop_advertise_a11y_bus
     if [ -n "$openbox" ]; then
         desktop_spawn openbox openbox --sm-disable
         wait_until 15 "openbox" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'

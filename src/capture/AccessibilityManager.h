@@ -16,23 +16,27 @@ class AccessibilityManager {
 public:
     AccessibilityManager() = delete;
 
-    // The text under the pointer, holding at least one letter: what the owning application's
-    // Copy command gives, else the longest of the element's own texts. Remembers the element.
+    // The text under the pointer, holding at least one letter: the owning application's
+    // selection (read from it where it exposes one, else what its Copy command gives), else the
+    // longest of the element's own texts. Remembers the element.
     static std::optional<std::u16string> getStringForCurrentUIElement();
     // The focused application, owned by the caller.
     static std::optional<AXUIElement> getActiveApplicationElement();
+    // Runs the main run loop until `application` has the keyboard focus, at most `seconds`;
+    // returns whether it has it.
+    static bool waitUntilApplicationHasKeyboardFocus(const AXUIElement& application,
+                                                     double seconds);
 
     // What the Copy command of the application that contains `element` puts on the pasteboard.
     static std::optional<std::u16string> clickCopyMenuCommandForApplicationThatContainsAXElement(
         const std::optional<AXUIElement>& element);
 
-    // Pastes `andPasteText` through the Paste command of the application of the remembered
-    // element.
-    static void
+    // Pastes `andPasteText` into the application of the remembered element, over its selection
+    // (see `insertText`). Returns whether it went anywhere; when not, the log says why.
+    static bool
     clickPasteMenuCommandForApplicationThatContainsAXElement(const std::u16string& andPasteText);
-    // Pastes `andPasteText` through the Paste command of `element`, which must itself be an
-    // application element.
-    static void
+    // The same into `element`, which must itself be an application element.
+    static bool
     clickPasteMenuCommandForApplicationAXElement(const std::optional<AXUIElement>& element,
                                                  const std::u16string& andPasteText);
 

@@ -2,11 +2,13 @@
 #include "capture/CharacterSets.h"
 #include "capture/ElementUtilities.h"
 #include "capture/ScreenPointConversion.h"
+#include "capture/SelectedText.h"
 #include "capture/ValueDescription.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/PointerLocation.h"
 #include "platform/Screens.h"
+#include "platform/Workspace.h"
 
 namespace velquin {
 namespace {
@@ -53,8 +55,13 @@ std::optional<std::u16string> AccessibilityManager::getStringForCurrentUIElement
     }
     storedElement() = element;
 
-    // The local element, not the stored one: work run during the Copy wait may capture again.
-    auto copied = clickCopyMenuCommandForApplicationThatContainsAXElement(element);
+    // Read where the application exposes its selection; the Copy press, with its wait and its
+    // pasteboard round trip, only where it does not. The local element, not the stored one:
+    // work run during the Copy wait may capture again.
+    auto copied = readSelectedText(*element);
+    if (!copied) {
+        copied = clickCopyMenuCommandForApplicationThatContainsAXElement(element);
+    }
 
     std::optional<std::u16string> longest;
     for (const auto* attribute : textAttributes) {
@@ -73,6 +80,13 @@ std::optional<std::u16string> AccessibilityManager::getStringForCurrentUIElement
 std::optional<AXUIElement> AccessibilityManager::getActiveApplicationElement() {
     const auto systemWide = Platform::current().accessibility->createSystemWide();
     return asElement(systemWide.copyAttributeValue(AXAttribute::focusedApplication));
+}
+
+bool AccessibilityManager::waitUntilApplicationHasKeyboardFocus(const AXUIElement& application,
+                                                                double seconds) {
+    const auto pid = application.processIdentifier();
+    return pid &&
+           Platform::current().workspace->waitUntilApplicationHasKeyboardFocus(*pid, seconds);
 }
 
 } // namespace velquin

@@ -4,6 +4,7 @@
 #include "app/VelquinApplication.h"
 #include "backends/linux/atspi/AtspiAccessibility.h"
 #include "backends/linux/atspi/X11Workspace.h"
+#include "backends/linux/desktop/ClipboardHandover.h"
 #include "backends/linux/desktop/QtPasteboard.h"
 #include "backends/linux/desktop/X11ShortcutBinder.h"
 #include "backends/linux/desktop/XTestKeyEventPoster.h"
@@ -152,5 +153,14 @@ int main(int argc, char** argv) {
                                           makePreferencesWindowFactory(typingMode),
                                           settings});
     velquin.run();
+    // Velquin owns the CLIPBOARD after putting back what another application had copied; it
+    // must not empty when Velquin exits.
+    if (clipboard) {
+        const auto executable = runningExecutable();
+        handOverClipboardBeforeExit(
+            log, {executable ? executable->parent_path() / "velquin-clipboard-keeper"
+                             : std::filesystem::path(),
+                  std::chrono::hours(24)});
+    }
     return 0;
 }

@@ -4,6 +4,8 @@
 #include "platform/Text.h"
 #include "typing/TypingModeNotifications.h"
 
+#include <utility>
+
 namespace velquin {
 namespace {
 
@@ -11,6 +13,9 @@ constexpr char spotlightWindowNibName[] = "SpotlightWindowController";
 constexpr std::size_t textLimit = 300;
 constexpr char16_t truncationSuffix[] = u"...";
 constexpr char16_t errorTranslatingText[] = u"Error translating text";
+// Window managers hand the focus back some milliseconds after the panel has gone; a paste sent
+// before that lands nowhere.
+constexpr double focusReturnSeconds = 1.0;
 
 std::u16string payloadValue(const Notification& notification, std::string_view key) {
     const auto found = notification.userInfo.find(key);
@@ -58,6 +63,11 @@ void TypingModeFlow::showSpotlightTranslationPopup() {
             [this](const Notification& notification) {
                 pasteSpotlightTranslation(payloadValue(notification, spotlightTranslationKey));
             }));
+    }
+    // The application the user types for is the one in front before the panel opens.
+    auto* window = spotlight_->window();
+    if (window != nullptr && !window->panel().isVisible()) {
+        typingForApplication_ = AccessibilityManager::getActiveApplicationElement();
     }
     spotlight_->toggle();
 }
@@ -110,11 +120,22 @@ void TypingModeFlow::pasteSpotlightTranslation(const std::u16string& translation
         translateSpotlightText(spotlight_->inputTextField->field().stringValue());
         return;
     }
-    services_.analytics.sendPastedSpotlightTranslationAnalytics();
     // Gone before the paste, so that the paste reaches the user's application.
     spotlight_->close();
-    const auto application = AccessibilityManager::getActiveApplicationElement();
-    AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(application, translation);
+    auto application = std::exchange(typingForApplication_, std::nullopt);
+    if (!application || !application->processIdentifier()) {
+        application = AccessibilityManager::getActiveApplicationElement();
+    }
+    if (application && !AccessibilityManager::waitUntilApplicationHasKeyboardFocus(
+                           *application, focusReturnSeconds)) {
+        services_.log.write("The keyboard focus did not come back to the application; pasting "
+                            "into it all the same");
+    }
+    if (!AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(application,
+                                                                            translation)) {
+        return;
+    }
+    services_.analytics.sendPastedSpotlightTranslationAnalytics();
     services_.log.write("Pasted " + toUtf8(translation));
 }
 

@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsSender.h"
 #include "gesture/TranslationController.h"
+#include "platform/Accessibility.h"
 #include "platform/Log.h"
 #include "platform/NotificationCenter.h"
 #include "platform/RunLoop.h"
@@ -53,6 +54,8 @@ private:
     Services services_;
     std::unique_ptr<SpotlightWindowController> spotlight_;
     std::vector<NotificationCenter::ObserverId> observers_;
+    // The application that was in front when the panel last opened: Enter pastes into it.
+    std::optional<AXUIElement> typingForApplication_;
     // The row shows the failure text, not a translation.
     bool detailsShowError_ = false;
     // Lets completions that outlive the flow find it gone.

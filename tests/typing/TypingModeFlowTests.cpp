@@ -165,6 +165,42 @@ TEST_F(TypingModeTest, EnterPastesTheTranslationIntoTheFocusedApplication) {
     EXPECT_TRUE(desktop.log.contains("Pasted Hallo"));
 }
 
+TEST_F(TypingModeTest, EnterPastesIntoTheApplicationInFrontWhenThePanelOpened) {
+    desktop.workspace.setRunningApplications({{editor.pid(), "org.example.editor", true}});
+    auto& other = desktop.accessibility.addApplication(202, u"Other");
+    other.addEditMenus();
+    other.setDocument(u"", 0, 0);
+    openPanel();
+    typeAndPause(u"Hello");
+    answer(0, "Hallo");
+    // What the window manager names in front lags behind the panel's closing.
+    desktop.accessibility.setFocusedApplication(&other);
+
+    input().pressEnter();
+
+    EXPECT_EQ(desktop.workspace.focusWaits(), std::vector<int>{editor.pid()});
+    EXPECT_EQ(editor.text(), u"Dear Hallo");
+    EXPECT_EQ(other.text(), u"");
+    EXPECT_FALSE(desktop.log.contains("The keyboard focus did not come back to the application; "
+                                      "pasting into it all the same"));
+}
+
+TEST_F(TypingModeTest, EnterThatPastesNothingSaysWhyAndSendsNoPastedEvent) {
+    editor.pasteItem().set(AXAttribute::enabled, {AXNumber{std::int64_t{0}}});
+    openPanel();
+    typeAndPause(u"Hello");
+    answer(0, "Hallo");
+
+    input().pressEnter();
+
+    EXPECT_FALSE(panel().isVisible());
+    EXPECT_EQ(editor.text(), u"Dear ");
+    EXPECT_EQ(events("pastedSpotlightTranslation"), 0);
+    EXPECT_FALSE(desktop.log.contains("Pasted Hallo"));
+    EXPECT_TRUE(desktop.log.contains("Nothing pasted: the application takes no text, has no "
+                                     "enabled Paste command and no focused text to paste into"));
+}
+
 TEST_F(TypingModeTest, EnterWithoutATranslationAsksForOneAtOnce) {
     openPanel();
     input().userEdits(u"Hello");

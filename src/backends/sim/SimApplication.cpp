@@ -54,6 +54,39 @@ void SimApplication::addEditMenus() {
     addMenuItem(edit, u"Select All", u"A", 0, true);
 }
 
+SimElement& SimApplication::addTextView(SimElement& window, Rect frame, bool editable) {
+    auto& view = window.addChild(u"AXTextArea").setFrame(frame);
+    view.setComputed(AXAttribute::value, [this] { return std::optional<AXValue>(AXValue{text_}); });
+    view.setComputed(AXAttribute::selectedText,
+                     [this] { return std::optional<AXValue>(AXValue{selectedText()}); });
+    if (editable) {
+        view.onSet(AXAttribute::selectedText, [this](const AXValue& value) {
+            const auto* text = value.get<std::u16string>();
+            if (text != nullptr) {
+                replaceSelection(*text);
+            }
+            return text != nullptr;
+        });
+        view.onSet(AXAttribute::value, [this](const AXValue& value) {
+            const auto* text = value.get<std::u16string>();
+            if (text != nullptr) {
+                setDocument(*text, text->size(), 0);
+            }
+            return text != nullptr;
+        });
+    }
+    setFocusedElement(&view);
+    return view;
+}
+
+void SimApplication::setFocusedElement(SimElement* element) {
+    focusedElement_ = element != nullptr ? element->weak_from_this() : std::weak_ptr<SimElement>();
+    root_->setComputed(AXAttribute::focusedUIElement, [this]() -> std::optional<AXValue> {
+        const auto focused = focusedElement_.lock();
+        return focused ? std::optional<AXValue>(AXValue{focused->element()}) : std::nullopt;
+    });
+}
+
 void SimApplication::setDocument(std::u16string text, std::size_t selectionStart,
                                  std::size_t selectionLength) {
     text_ = std::move(text);
@@ -75,10 +108,14 @@ void SimApplication::pasteOverSelection() {
         if (!strings || strings->empty()) {
             return;
         }
-        text_.replace(selectionStart_, selectionLength_, strings->front());
-        selectionStart_ += strings->front().size();
-        selectionLength_ = 0;
+        replaceSelection(strings->front());
     });
+}
+
+void SimApplication::replaceSelection(const std::u16string& text) {
+    text_.replace(selectionStart_, selectionLength_, text);
+    selectionStart_ += text.size();
+    selectionLength_ = 0;
 }
 
 } // namespace velquin

@@ -36,6 +36,13 @@ public:
     SimElement& copyItem() { return *copyItem_; }
     SimElement& pasteItem() { return *pasteItem_; }
 
+    // A text area showing the document in `window`, as toolkits that expose their text and
+    // selection do: its value and selected text follow the document; when `editable`, setting its
+    // selected text replaces the selection. It becomes the application's focused element.
+    SimElement& addTextView(SimElement& window, Rect frame, bool editable);
+    // The element the application reports as focused; none by default.
+    void setFocusedElement(SimElement* element);
+
     void setDocument(std::u16string text, std::size_t selectionStart, std::size_t selectionLength);
     const std::u16string& text() const { return text_; }
     std::u16string selectedText() const { return text_.substr(selectionStart_, selectionLength_); }
@@ -44,6 +51,8 @@ public:
     // Paste: replaces the selection by the pasteboard's first text after the delay, leaving the
     // caret after it.
     void pasteOverSelection();
+    // Puts `text` over the selection at once, leaving the caret after it.
+    void replaceSelection(const std::u16string& text);
 
     // From now on every query of its elements fails.
     void quit() { process_->running = false; }
@@ -60,6 +69,7 @@ private:
     SimElement* editMenu_ = nullptr;
     SimElement* copyItem_ = nullptr;
     SimElement* pasteItem_ = nullptr;
+    std::weak_ptr<SimElement> focusedElement_;
     std::u16string text_;
     std::size_t selectionStart_ = 0;
     std::size_t selectionLength_ = 0;

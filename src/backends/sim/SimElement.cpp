@@ -75,8 +75,15 @@ SimElement& SimElement::set(const std::string& attribute, AXValue value) {
     return *this;
 }
 
+SimElement& SimElement::setComputed(const std::string& attribute,
+                                    std::function<std::optional<AXValue>()> value) {
+    computed_.insert_or_assign(attribute, std::move(value));
+    return *this;
+}
+
 SimElement& SimElement::remove(const std::string& attribute) {
     attributes_.erase(attribute);
+    computed_.erase(attribute);
     return *this;
 }
 
@@ -125,6 +132,9 @@ std::optional<std::vector<std::string>> SimElement::attributeNames() const {
     for (const auto& [name, value] : attributes_) {
         names.push_back(name);
     }
+    for (const auto& [name, value] : computed_) {
+        names.push_back(name);
+    }
     const auto listed = [&names](const char* name) {
         return std::find(names.begin(), names.end(), name) != names.end();
     };
@@ -143,6 +153,9 @@ std::optional<AXValue> SimElement::attributeValue(std::string_view attribute) co
     }
     if (const auto value = attributes_.find(attribute); value != attributes_.end()) {
         return value->second;
+    }
+    if (const auto value = computed_.find(attribute); value != computed_.end()) {
+        return value->second();
     }
     if (attribute == AXAttribute::children) {
         AXValue::List children;

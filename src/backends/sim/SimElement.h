@@ -28,6 +28,9 @@ public:
 
     SimElement& addChild(std::u16string role);
     SimElement& set(const std::string& attribute, AXValue value);
+    // An attribute whose value is read anew at each query, as a live document's is.
+    SimElement& setComputed(const std::string& attribute,
+                            std::function<std::optional<AXValue>()> value);
     SimElement& remove(const std::string& attribute);
     // In the accessibility interface's coordinates; elements without a frame are never hit.
     SimElement& setFrame(Rect frame);
@@ -60,6 +63,7 @@ private:
     std::weak_ptr<SimElement> parent_;
     std::vector<std::shared_ptr<SimElement>> children_;
     std::map<std::string, AXValue, std::less<>> attributes_;
+    std::map<std::string, std::function<std::optional<AXValue>()>, std::less<>> computed_;
     std::optional<Rect> frame_;
     std::function<void()> pressHandler_;
     std::map<std::string, std::function<bool(const AXValue&)>, std::less<>> setHandlers_;

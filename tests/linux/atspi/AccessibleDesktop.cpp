@@ -20,6 +20,14 @@ AccessibleDesktop::AccessibleDesktop()
     std::filesystem::permissions(directory_.path() / "runtime", std::filesystem::perms::owner_all);
     registry_ = std::make_unique<ChildProcess>(std::vector<std::string>{VELQUIN_AT_SPI2_REGISTRYD},
                                                environment(), lifetime);
+    // What the bus launcher of a session does: Qt 5 looks for the bus there.
+    const std::string advertise = R"sh(address=$(gdbus call --session --dest org.a11y.Bus \
+        --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress) &&
+        address=${address#*\'} && address=${address%\'*} &&
+        xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$address")sh";
+    if (runToEnd({"sh", "-c", advertise}, environment()) != 0) {
+        throw std::runtime_error("the accessibility bus could not be advertised");
+    }
     setenv("DISPLAY", display_.name().c_str(), 1);
     setenv("DBUS_SESSION_BUS_ADDRESS", bus_.address().c_str(), 1);
 }
@@ -30,15 +38,22 @@ std::map<std::string, std::string> AccessibleDesktop::environment() const {
     variables["XDG_RUNTIME_DIR"] = (directory_.path() / "runtime").string();
     variables["HOME"] = directory_.path().string();
     variables["GSETTINGS_BACKEND"] = "memory";
+    variables["QT_ACCESSIBILITY"] = "1";
     return variables;
 }
 
 std::unique_ptr<ChildProcess> AccessibleDesktop::startMousepad(const std::string& text) {
+    return startEditor("mousepad", text);
+}
+
+std::unique_ptr<ChildProcess> AccessibleDesktop::startEditor(const std::string& program,
+                                                             const std::string& text) {
     const auto document = directory_.path() / ("document" + std::to_string(++documents_) + ".txt");
     std::ofstream(document) << text;
+    // Each on its own, not handing the document to an instance already running.
+    const std::string ownInstance = program == "mousepad" ? "--disable-server" : "--standalone";
     return std::make_unique<ChildProcess>(
-        std::vector<std::string>{"mousepad", "--disable-server", document.string()}, environment(),
-        lifetime);
+        std::vector<std::string>{program, ownInstance, document.string()}, environment(), lifetime);
 }
 
 std::optional<std::string> AccessibleDesktop::clipboardText() {

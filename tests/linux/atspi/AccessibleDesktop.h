@@ -11,7 +11,9 @@
 namespace velquin {
 
 // A test display with an accessibility bus and its registry, whose session this process joins
-// (DISPLAY and DBUS_SESSION_BUS_ADDRESS are set for it), and GTK applications started there.
+// (DISPLAY and DBUS_SESSION_BUS_ADDRESS are set for it), and applications started there. The
+// bus is advertised on the root window and QT_ACCESSIBILITY is set, as a Debian session does,
+// so that Qt 5 applications join it too.
 class AccessibleDesktop {
 public:
     AccessibleDesktop();
@@ -20,6 +22,9 @@ public:
     // A mousepad window of its own, on a document holding `text`; it quits when the process
     // goes away.
     std::unique_ptr<ChildProcess> startMousepad(const std::string& text);
+    // `program` (mousepad, gedit or featherpad) in a process of its own, on a document holding
+    // `text`.
+    std::unique_ptr<ChildProcess> startEditor(const std::string& program, const std::string& text);
     // What the CLIPBOARD holds, as xclip reads it (up to the first line feed).
     std::optional<std::string> clipboardText();
 

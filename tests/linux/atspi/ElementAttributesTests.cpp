@@ -13,10 +13,10 @@ bool lists(const std::vector<std::string>& names, const char* name) {
 }
 
 constexpr const char* textAttributes[] = {AXAttribute::title, AXAttribute::value, AXAttribute::help,
-                                          AXAttribute::description};
+                                          AXAttribute::description, AXAttribute::selectedText};
 
 TEST(ElementAttributesTest, APasswordFieldAnswersNoTextAttribute) {
-    const auto names = attributeNamesOf({ATSPI_ROLE_PASSWORD_TEXT, true});
+    const auto names = attributeNamesOf({ATSPI_ROLE_PASSWORD_TEXT, true, false, false, true});
     for (const auto* attribute : textAttributes) {
         EXPECT_FALSE(lists(names, attribute)) << attribute;
         EXPECT_FALSE(answersAttribute(ATSPI_ROLE_PASSWORD_TEXT, attribute)) << attribute;
@@ -26,16 +26,25 @@ TEST(ElementAttributesTest, APasswordFieldAnswersNoTextAttribute) {
 }
 
 TEST(ElementAttributesTest, NamesFollowWhatTheElementOffers) {
-    const auto field = attributeNamesOf({ATSPI_ROLE_TEXT, true});
-    for (const auto* attribute : {AXAttribute::title, AXAttribute::value, AXAttribute::description,
-                                  AXAttribute::parent, AXAttribute::children}) {
+    const auto field = attributeNamesOf({ATSPI_ROLE_TEXT, true, false, false, true});
+    for (const auto* attribute :
+         {AXAttribute::title, AXAttribute::value, AXAttribute::description, AXAttribute::parent,
+          AXAttribute::children, AXAttribute::selectedText}) {
         EXPECT_TRUE(lists(field, attribute)) << attribute;
         EXPECT_TRUE(answersAttribute(ATSPI_ROLE_TEXT, attribute)) << attribute;
     }
-    EXPECT_FALSE(lists(attributeNamesOf({ATSPI_ROLE_PUSH_BUTTON}), AXAttribute::value));
+    EXPECT_FALSE(lists(field, AXAttribute::focusedUIElement));
+    const auto button = attributeNamesOf({ATSPI_ROLE_PUSH_BUTTON});
+    EXPECT_FALSE(lists(button, AXAttribute::value));
+    EXPECT_FALSE(lists(button, AXAttribute::selectedText));
+    // A slider holds a value but no text to select.
+    EXPECT_FALSE(lists(attributeNamesOf({ATSPI_ROLE_SLIDER, true}), AXAttribute::selectedText));
 
     const auto application = attributeNamesOf({ATSPI_ROLE_APPLICATION});
     EXPECT_TRUE(lists(application, AXAttribute::focusedWindow));
+    EXPECT_TRUE(lists(application, AXAttribute::focusedUIElement));
+    EXPECT_TRUE(lists(attributeNamesOf({ATSPI_ROLE_FRAME}), AXAttribute::focusedUIElement));
+    EXPECT_TRUE(lists(attributeNamesOf({ATSPI_ROLE_DIALOG}), AXAttribute::focusedUIElement));
     // The application is the top: the product climbs parents until there are none.
     EXPECT_FALSE(lists(application, AXAttribute::parent));
 

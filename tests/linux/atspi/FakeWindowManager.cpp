@@ -33,6 +33,20 @@ void FakeWindowManager::activate(WindowId window) {
     setRootWindows("_NET_ACTIVE_WINDOW", {window});
 }
 
+void FakeWindowManager::focus(WindowId window) {
+    XMapWindow(display_, window);
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XSync(display_, False);
+}
+
+void FakeWindowManager::announceItself() {
+    Window check = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    const Atom supporting = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    XChangeProperty(display_, check, supporting, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&check), 1);
+    setRootWindows("_NET_SUPPORTING_WM_CHECK", {check});
+}
+
 void FakeWindowManager::setRootWindows(const char* name, std::vector<WindowId> windows) {
     XChangeProperty(display_, DefaultRootWindow(display_), XInternAtom(display_, name, False),
                     XA_WINDOW, 32, PropModeReplace,

@@ -22,6 +22,10 @@ public:
 
     WindowId addClient(unsigned long pid, const char* windowClass);
     void activate(WindowId window);
+    // Shows the client and gives it the X input focus, as a window manager would on a click.
+    void focus(WindowId window);
+    // Names a check window on the root the way a running window manager does.
+    void announceItself();
 
 private:
     void setRootWindows(const char* name, std::vector<WindowId> windows);

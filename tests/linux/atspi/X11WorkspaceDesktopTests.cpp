@@ -1,7 +1,9 @@
+#include "EventPump.h"
 #include "FakeWindowManager.h"
 #include "TestDesktop.h"
 #include "backends/linux/atspi/X11Workspace.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace velquin {
@@ -30,6 +32,49 @@ TEST(X11WorkspaceTest, ListsTheWindowManagersClientsOncePerProcess) {
     ASSERT_TRUE(front);
     EXPECT_EQ(front->pid, 202);
     EXPECT_EQ(front->bundleIdentifier, "Other");
+}
+
+// Long enough never to run out on a loaded machine when the focus does come.
+constexpr double patience = 20;
+
+TEST(X11WorkspaceTest, WaitsForTheInputFocusWhenNoWindowManagerRuns) {
+    ensureQtApplication();
+    TestDisplay display;
+    X11Workspace workspace(display.name());
+    FakeWindowManager windows(display);
+    const auto editor = windows.addClient(101, "Editor");
+    const auto other = windows.addClient(202, "Other");
+
+    windows.focus(other);
+    EXPECT_TRUE(workspace.waitUntilApplicationHasKeyboardFocus(202, 0));
+    EXPECT_FALSE(workspace.waitUntilApplicationHasKeyboardFocus(101, 0.2));
+    // Some applications are never named active without a window manager; the input focus is
+    // what counts then.
+    windows.activate(other);
+    QTimer::singleShot(50, [&] { windows.focus(editor); });
+    EXPECT_TRUE(workspace.waitUntilApplicationHasKeyboardFocus(101, patience));
+    EXPECT_FALSE(workspace.waitUntilApplicationHasKeyboardFocus(303, 0.1));
+}
+
+TEST(X11WorkspaceTest, UnderAWindowManagerWaitsForItsActiveWindowToo) {
+    ensureQtApplication();
+    TestDisplay display;
+    X11Workspace workspace(display.name());
+    FakeWindowManager manager(display);
+    manager.announceItself();
+    const auto editor = manager.addClient(101, "Editor");
+    const auto panel = manager.addClient(202, "Panel");
+
+    // The panel closed and gave the input focus back; the window manager still names it.
+    manager.activate(panel);
+    manager.focus(editor);
+    EXPECT_FALSE(workspace.waitUntilApplicationHasKeyboardFocus(101, 0.2));
+    QTimer::singleShot(50, [&] { manager.activate(editor); });
+    EXPECT_TRUE(workspace.waitUntilApplicationHasKeyboardFocus(101, patience));
+
+    // Named active, but the input focus is elsewhere.
+    manager.focus(panel);
+    EXPECT_FALSE(workspace.waitUntilApplicationHasKeyboardFocus(101, 0.2));
 }
 
 } // namespace

@@ -32,6 +32,16 @@ std::unique_ptr<ChildProcess> offerOnClipboard(const std::vector<ClipboardFormat
     return owner;
 }
 
+std::unique_ptr<ChildProcess> startClipboardManager() {
+    auto manager =
+        std::make_unique<ChildProcess>(std::vector<std::string>{VELQUIN_CLIPBOARD_MANAGER, "{fd}"},
+                                       GuiTestDesktop::environment(), lifetime);
+    if (manager->readLine(10s) != "ready") {
+        return nullptr;
+    }
+    return manager;
+}
+
 std::unique_ptr<ChildProcess> offerWithXclip(const std::string& target, const std::string& text) {
     return std::make_unique<ChildProcess>(
         std::vector<std::string>{

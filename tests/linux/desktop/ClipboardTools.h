@@ -20,6 +20,10 @@ std::unique_ptr<ChildProcess> offerOnClipboard(const std::vector<ClipboardFormat
 // it is destroyed or another owner takes the CLIPBOARD.
 std::unique_ptr<ChildProcess> offerWithXclip(const std::string& target, const std::string& text);
 
+// A clipboard manager, another process, owning CLIPBOARD_MANAGER until it is destroyed; empty
+// when it did not take it in time.
+std::unique_ptr<ChildProcess> startClipboardManager();
+
 // What xclip, another process, reads from the CLIPBOARD as `target`, while this process's event
 // loop runs (it may be the owner that answers); empty when xclip failed or did not end in time.
 std::optional<std::string> readClipboardWithXclip(const std::string& target);

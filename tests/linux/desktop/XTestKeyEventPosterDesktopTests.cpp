@@ -10,6 +10,7 @@
 #include <X11/Xlib.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace velquin {
 namespace {
@@ -18,6 +19,7 @@ using namespace std::chrono_literals;
 
 constexpr std::chrono::seconds lifetime(60);
 constexpr std::uint16_t aKeyCode = 0;
+constexpr std::uint16_t vKeyCode = 9;
 
 bool keyIsDown(const char* keySymName) {
     Display* display = XOpenDisplay(GuiTestDesktop::display().name().c_str());
@@ -88,6 +90,55 @@ TEST(XTestKeyEventPosterTest, CommandCCopiesTheSelectionOfTheProcessEvenWithAMod
     EXPECT_FALSE(keyIsDown("Control_L"));
     EXPECT_FALSE(keyIsDown("c"));
     fakeKeys(GuiTestDesktop::display().name(), {{"Alt_L", false}});
+}
+
+// mousepad marks its title once the document changed.
+bool titleShowsAChange(int pid) {
+    ChildProcess search({"sh", "-c",
+                         "exec xdotool search --onlyvisible --pid " + std::to_string(pid) +
+                             " . getwindowname > /dev/fd/{fd}"},
+                        GuiTestDesktop::environment(), lifetime);
+    const auto title = search.readLine(5s);
+    return title && title->starts_with("*");
+}
+
+// Copies the whole document of `pid` and gives what the clipboard holds then.
+std::optional<std::vector<std::u16string>> documentOf(KeyEventPoster& poster,
+                                                      Pasteboard& pasteboard, int pid) {
+    const auto before = pasteboard.changeCount();
+    poster.postToPid(pid, commandKey(aKeyCode));
+    poster.postToPid(pid, commandKey(KeyCode::C));
+    if (!pumpUntil([&] { return pasteboard.changeCount() > before; }, 10s)) {
+        return std::nullopt;
+    }
+    return pasteboard.readStrings();
+}
+
+TEST(XTestKeyEventPosterTest, CommandVPastesIntoTheProcessAndNeverIntoAnother) {
+    SimLog log;
+    const auto pasteboard = QtPasteboard::open(log);
+    const auto poster = XTestKeyEventPoster::open(log, GuiTestDesktop::display().name());
+    ASSERT_NE(pasteboard, nullptr);
+    ASSERT_NE(poster, nullptr);
+    Mousepad mousepad("Morgen");
+    ASSERT_NE(mousepad.pid(), 0);
+
+    pasteboard->declareTypes({PasteboardType::string});
+    ASSERT_TRUE(pasteboard->setString(u"Guten ", PasteboardType::string));
+    poster->postToPid(mousepad.pid(), commandKey(vKeyCode));
+    // The editor asks this process for the text: the loop must run until it has it.
+    ASSERT_TRUE(pumpUntil([&] { return titleShowsAChange(mousepad.pid()); }, 20s));
+    EXPECT_EQ(documentOf(*poster, *pasteboard, mousepad.pid()),
+              std::vector<std::u16string>{u"Guten Morgen"});
+
+    // Meant for this process, which shows no window, while the editor keeps the focus.
+    pasteboard->declareTypes({PasteboardType::string});
+    ASSERT_TRUE(pasteboard->setString(u"Abend", PasteboardType::string));
+    const auto linesBefore = log.lines().size();
+    poster->postToPid(getpid(), commandKey(vKeyCode));
+    EXPECT_EQ(log.lines().size(), linesBefore + 1);
+    EXPECT_EQ(documentOf(*poster, *pasteboard, mousepad.pid()),
+              std::vector<std::u16string>{u"Guten Morgen"});
 }
 
 TEST(XTestKeyEventPosterTest, AKeyWithNoXKeyIsLoggedAndNotSent) {

@@ -1,8 +1,11 @@
 #include "AtspiElement.h"
 
+#include "AccessibleTextCleaning.h"
 #include "AtspiFocus.h"
+#include "AtspiFocusedElement.h"
 #include "AtspiMenuBar.h"
 #include "AtspiRoleNames.h"
+#include "AtspiTextSelection.h"
 #include "ElementAttributes.h"
 #include "MenuAccelerator.h"
 #include "MenuBarOrder.h"
@@ -21,11 +24,17 @@ std::optional<AXValue> textValue(const std::optional<std::string>& text) {
     if (!text) {
         return std::nullopt;
     }
-    const auto end = text->find_last_not_of(' ');
+    const auto cleaned = cleanAccessibleText(*text);
+    const auto end = cleaned.find_last_not_of(' ');
     if (end == std::string::npos) {
         return std::nullopt;
     }
-    return AXValue{toUtf16(std::string_view(*text).substr(0, end + 1))};
+    return AXValue{toUtf16(std::string_view(cleaned).substr(0, end + 1))};
+}
+
+bool hasText(AtspiAccessible* accessible) {
+    return GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(accessible)).get() !=
+           nullptr;
 }
 
 bool holdsValue(AtspiAccessible* accessible) {
@@ -94,6 +103,7 @@ std::optional<std::vector<std::string>> AtspiElement::copyAttributeNames() const
     }
     ElementTraits traits{*role};
     traits.holdsValue = holdsValue(accessible_.get());
+    traits.hasText = hasText(accessible_.get());
     if (isMenuItemRole(*role) && !isMenuInBar(*role)) {
         const auto accelerator = acceleratorOf(accessible_.get());
         traits.hasAccelerator = accelerator.has_value();
@@ -164,6 +174,13 @@ std::optional<AXValue> AtspiElement::valueAsItIs(AtspiRole role, std::string_vie
         return accelerator->character ? std::optional<AXValue>(AXValue{*accelerator->character})
                                       : std::nullopt;
     }
+    if (attribute == AXAttribute::selectedText) {
+        const auto selected = selectedTextOf(accessible);
+        return selected ? std::optional<AXValue>(AXValue{toUtf16(*selected)}) : std::nullopt;
+    }
+    if (attribute == AXAttribute::focusedUIElement) {
+        return focusedUIElementAsItIs(role);
+    }
     if (attribute == AXAttribute::focusedWindow && role == ATSPI_ROLE_APPLICATION) {
         auto window = activeWindowOf(accessible);
         return window ? std::optional<AXValue>(AXValue{handle(std::move(window))}) : std::nullopt;
@@ -216,6 +233,15 @@ std::optional<AXValue> AtspiElement::parentAsItIs(AtspiRole role) const {
         }
     }
     return AXValue{handle(std::move(parent))};
+}
+
+std::optional<AXValue> AtspiElement::focusedUIElementAsItIs(AtspiRole role) const {
+    if (!holdsKeyboardFocus(role)) {
+        return std::nullopt;
+    }
+    auto focused = role == ATSPI_ROLE_APPLICATION ? focusedElementOf(accessible_.get())
+                                                  : focusedElementIn(accessible_.get());
+    return focused ? std::optional<AXValue>(AXValue{handle(std::move(focused))}) : std::nullopt;
 }
 
 std::optional<AXValue> AtspiElement::valueOfMenuOfBarItem(std::string_view attribute) const {
@@ -274,12 +300,23 @@ std::optional<AXUIElement> AtspiElement::copyElementAtPosition(float, float) con
     return std::nullopt;
 }
 
-bool AtspiElement::isAttributeSettable(std::string_view) const {
-    return false;
+bool AtspiElement::isAttributeSettable(std::string_view attribute) const {
+    if (view_ != ElementView::asItIs ||
+        (attribute != AXAttribute::selectedText && attribute != AXAttribute::value)) {
+        return false;
+    }
+    const auto role = roleOf(accessible_.get());
+    return role && answersAttribute(*role, attribute) && isEditableText(accessible_.get());
 }
 
-bool AtspiElement::setAttributeValue(std::string_view, const AXValue&) const {
-    return false;
+bool AtspiElement::setAttributeValue(std::string_view attribute, const AXValue& value) const {
+    const auto* text = value.get<std::u16string>();
+    if (text == nullptr || !isAttributeSettable(attribute)) {
+        return false;
+    }
+    return attribute == AXAttribute::selectedText
+               ? replaceSelection(accessible_.get(), toUtf8(*text))
+               : replaceText(accessible_.get(), toUtf8(*text));
 }
 
 std::optional<int> AtspiElement::processIdentifier() const {

@@ -34,6 +34,7 @@ private:
     std::optional<AXValue> valueOfStandIn(std::string_view attribute) const;
     std::optional<AXValue> childrenAsItIs(AtspiRole role) const;
     std::optional<AXValue> parentAsItIs(AtspiRole role) const;
+    std::optional<AXValue> focusedUIElementAsItIs(AtspiRole role) const;
     bool isMenuInBar(AtspiRole role) const;
 
     AccessibleRef accessible_;

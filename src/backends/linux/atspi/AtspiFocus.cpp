@@ -4,6 +4,42 @@
 #include "X11WindowProperties.h"
 
 namespace velquin {
+namespace {
+
+// A window nested deeper than this is treated as having no owner.
+constexpr int maximumAncestry = 32;
+
+// The process of the client window that holds the X input focus: the focus window or its
+// nearest ancestor with WM_STATE, or without a window manager the child of the root it is in.
+std::optional<int> inputFocusPid(Display* display) {
+    Window window = None;
+    int revertTo = 0;
+    XGetInputFocus(display, &window, &revertTo);
+    for (int depth = 0; depth < maximumAncestry && window != None && window != PointerRoot;
+         ++depth) {
+        if (hasWmState(display, window)) {
+            return windowPid(display, window);
+        }
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) {
+            return std::nullopt;
+        }
+        XFree(children);
+        if (window == root) {
+            return std::nullopt;
+        }
+        if (parent == root) {
+            return windowPid(display, window);
+        }
+        window = parent;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 std::vector<AccessibleRef> otherApplications(int ownPid) {
     const auto desktop = AccessibleRef::adopt(atspi_get_desktop(0));
@@ -46,8 +82,13 @@ AccessibleRef focusedApplication(Display* display, int ownPid) {
             X11ErrorTrap trap(display);
             const auto window = activeWindow(display);
             pid = window ? windowPid(display, *window) : std::nullopt;
+            // The window manager names one of our windows for a moment after it closed, and
+            // some applications never get named without a window manager.
+            if (!pid || *pid == ownPid) {
+                pid = inputFocusPid(display);
+            }
         }
-        if (pid) {
+        if (pid && *pid != ownPid) {
             return applicationOfPid(*pid, ownPid);
         }
     }

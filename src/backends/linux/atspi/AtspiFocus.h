@@ -15,7 +15,9 @@ AccessibleRef applicationOfPid(int pid, int ownPid);
 // The application window that has the keyboard focus (state active); null when none has.
 AccessibleRef activeWindowOf(AtspiAccessible* application);
 
-// The application of the window manager's active window, else the one whose window is active.
+// The application of the window manager's active window; when there is none, or it is one of
+// ours, the application of the window with the X input focus; else the one whose window is
+// active.
 AccessibleRef focusedApplication(Display* display, int ownPid);
 
 } // namespace velquin

@@ -3,6 +3,7 @@
 #include "AtspiElement.h"
 #include "AtspiFocus.h"
 #include "AtspiHitTest.h"
+#include "X11WindowElement.h"
 #include "X11WindowStack.h"
 
 namespace velquin {
@@ -60,7 +61,8 @@ std::optional<AXUIElement> AtspiSystemWideElement::copyElementAtPosition(float x
         const auto application =
             window.pid != 0 ? applicationOfPid(window.pid, ownPid_) : AccessibleRef();
         if (!application) {
-            return std::nullopt;
+            // Not on the bus (a terminal): the window itself is what lies under the point.
+            return X11WindowElement::handle({x11_, window.client, window.pid});
         }
         auto element = elementAtPoint(application.get(), point, window.frame);
         if (!element) {

@@ -8,8 +8,9 @@
 namespace velquin {
 
 // The element for the whole desktop: the focused application, and the element at a point,
-// found by choosing the X window there and descending into its application. Windows of
-// `ownPid` are looked through, never asked. Without the accessibility bus it answers nothing.
+// found by choosing the X window there and descending into its application; a window whose
+// client is not on the bus is itself the element there. Windows of `ownPid` are looked through,
+// never asked. Without the accessibility bus it answers nothing.
 class AtspiSystemWideElement final : public AccessibilityElement {
 public:
     AtspiSystemWideElement(std::shared_ptr<const X11Connection> x11, int ownPid, bool connected);

@@ -9,7 +9,7 @@ namespace velquin {
 namespace {
 
 constexpr const char* textAttributes[] = {AXAttribute::title, AXAttribute::value, AXAttribute::help,
-                                          AXAttribute::description};
+                                          AXAttribute::description, AXAttribute::selectedText};
 
 } // namespace
 
@@ -24,6 +24,12 @@ std::vector<std::string> attributeNamesOf(const ElementTraits& element) {
     names.emplace_back(AXAttribute::description);
     if (element.holdsValue) {
         names.emplace_back(AXAttribute::value);
+    }
+    if (element.hasText) {
+        names.emplace_back(AXAttribute::selectedText);
+    }
+    if (holdsKeyboardFocus(element.role)) {
+        names.emplace_back(AXAttribute::focusedUIElement);
     }
     if (element.hasCommandCharacter) {
         names.emplace_back(AXAttribute::menuItemCmdChar);
@@ -40,6 +46,10 @@ bool answersAttribute(AtspiRole role, std::string_view attribute) {
     return !isPasswordRole(role) ||
            std::none_of(std::begin(textAttributes), std::end(textAttributes),
                         [attribute](const char* text) { return attribute == text; });
+}
+
+bool holdsKeyboardFocus(AtspiRole role) {
+    return role == ATSPI_ROLE_APPLICATION || productRoleName(role, false) == AXRole::window;
 }
 
 } // namespace velquin

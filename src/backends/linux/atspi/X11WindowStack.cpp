@@ -46,6 +46,23 @@ bool holds(const XWindowAttributes& attributes, Point point) {
            point.y < attributes.y + attributes.height + 2 * attributes.border_width;
 }
 
+std::optional<Rect> areaOnRoot(Display* display, Window window) {
+    Window root = None;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    Window child = None;
+    if (XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth) == 0 ||
+        XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child) == 0) {
+        return std::nullopt;
+    }
+    return Rect{{static_cast<double>(x), static_cast<double>(y)},
+                {static_cast<double>(width), static_cast<double>(height)}};
+}
+
 } // namespace
 
 std::vector<WindowAtPoint> windowsAtPoint(Display* display, Point point) {
@@ -64,11 +81,11 @@ std::vector<WindowAtPoint> windowsAtPoint(Display* display, Point point) {
         }
         // Without a window manager nothing sets WM_STATE: the top-level window is the client.
         const Window client = clientOf(display, *window, 0).value_or(*window);
-        const auto pid = windowPid(display, client);
-        found.push_back(
-            {Rect{{static_cast<double>(attributes.x), static_cast<double>(attributes.y)},
-                  {static_cast<double>(attributes.width), static_cast<double>(attributes.height)}},
-             pid.value_or(0)});
+        const Rect frame{
+            {static_cast<double>(attributes.x), static_cast<double>(attributes.y)},
+            {static_cast<double>(attributes.width), static_cast<double>(attributes.height)}};
+        found.push_back({frame, client, areaOnRoot(display, client).value_or(frame),
+                         windowPid(display, client).value_or(0)});
     }
     return found;
 }

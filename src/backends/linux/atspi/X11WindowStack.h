@@ -7,10 +7,13 @@
 
 namespace velquin {
 
-// A top-level window that holds a point: its client's frame on the root and its process (0 when
-// the client names none).
+// A top-level window that holds a point: its frame on the root (the window manager's, when it
+// draws one), its client window and the client's area on the root, and its process (0 when the
+// client names none).
 struct WindowAtPoint {
     Rect frame;
+    Window client = None;
+    Rect clientArea;
     int pid = 0;
 };
 

@@ -2,13 +2,15 @@
 
 #include "X11Connection.h"
 #include "X11WindowProperties.h"
+#include "backends/linux/ui/KeyboardFocusWait.h"
 
 #include <algorithm>
 
 namespace velquin {
 
 X11Workspace::X11Workspace(const std::string& displayName)
-    : x11_(std::make_unique<X11Connection>(displayName)) {}
+    : displayName_(displayName)
+    , x11_(std::make_unique<X11Connection>(displayName)) {}
 
 X11Workspace::~X11Workspace() = default;
 
@@ -42,9 +44,8 @@ std::optional<RunningApplication> X11Workspace::frontmostApplication() const {
     return front != applications.end() ? std::optional<RunningApplication>(*front) : std::nullopt;
 }
 
-bool X11Workspace::waitUntilApplicationHasKeyboardFocus(int pid, double) {
-    const auto front = frontmostApplication();
-    return front && front->pid == pid;
+bool X11Workspace::waitUntilApplicationHasKeyboardFocus(int pid, double timeoutSeconds) {
+    return waitForKeyboardFocus(displayName_, pid, timeoutSeconds);
 }
 
 } // namespace velquin

@@ -22,6 +22,7 @@ public:
     bool waitUntilApplicationHasKeyboardFocus(int pid, double timeoutSeconds) override;
 
 private:
+    std::string displayName_;
     std::unique_ptr<X11Connection> x11_;
 };
 

@@ -74,21 +74,23 @@ XTestKeyEventPoster::~XTestKeyEventPoster() {
     XCloseDisplay(display_);
 }
 
-void XTestKeyEventPoster::focusFrontWindowOf(int pid) {
+bool XTestKeyEventPoster::focusFrontWindowOf(int pid) {
     xcb_connection_t* connection = XGetXCBConnection(display_);
     const auto root = static_cast<xcb_window_t>(DefaultRootWindow(display_));
-    if (inputFocusBelongsTo(connection, internAtom(connection, "_NET_WM_PID"),
-                            static_cast<std::uint32_t>(pid))) {
-        return;
+    const auto netWmPid = internAtom(connection, "_NET_WM_PID");
+    const auto owner = static_cast<std::uint32_t>(pid);
+    if (inputFocusBelongsTo(connection, netWmPid, owner)) {
+        return true;
     }
     const auto window = frontWindowOfProcess(connection, root, pid);
     if (!window) {
-        return;
+        return false;
     }
     // Checked: the window may vanish before the server gets here.
     free(xcb_request_check(connection,
                            xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT, *window,
                                                        XCB_CURRENT_TIME)));
+    return inputFocusBelongsTo(connection, netWmPid, owner);
 }
 
 void XTestKeyEventPoster::postToPid(int pid, const KeyEvent& event) {
@@ -98,7 +100,13 @@ void XTestKeyEventPoster::postToPid(int pid, const KeyEvent& event) {
         log_.write("No X key for key code " + std::to_string(event.keyCode) + ": not sent");
         return;
     }
-    focusFrontWindowOf(pid);
+    // XTest types into whatever has the focus: a key meant for one application must never
+    // reach another.
+    if (!focusFrontWindowOf(pid)) {
+        log_.write("The keyboard focus is not in a window of process " + std::to_string(pid) +
+                   ": key not sent");
+        return;
+    }
     const auto held = heldModifierKeys(display_);
     for (const auto modifier : held) {
         fake(display_, modifier, false);

@@ -11,7 +11,8 @@ struct _XDisplay;
 namespace velquin {
 
 // Types key events into another process through XTest. The event goes to the keyboard focus, so
-// the process's front window is given the focus first when it has not. Command stands for
+// the process's front window is given the focus first when it has not; when the focus cannot be
+// put there, nothing is typed. Command stands for
 // Control, which Linux applications take for their Copy and Paste keys. Each key is pressed and
 // released: a key left down in the server would repeat and stay held for every application.
 // Modifiers held on the keyboard are released around the key and pressed again afterwards, as
@@ -32,7 +33,8 @@ private:
         : log_(log)
         , display_(display) {}
 
-    void focusFrontWindowOf(int pid);
+    // Whether the focus is in a window of `pid` afterwards.
+    bool focusFrontWindowOf(int pid);
 
     Log& log_;
     _XDisplay* display_;

@@ -1,0 +1,109 @@
+#include "AtspiFocusedElement.h"
+
+#include "AtspiFocus.h"
+
+#include <utility>
+
+namespace velquin {
+namespace {
+
+// Bounds of the search where the application offers no Collection interface: each node costs a
+// few requests to it.
+constexpr int maximumDepth = 32;
+constexpr int maximumNodes = 400;
+
+using StateSetRef = GObjectRef<AtspiStateSet>;
+
+// Asked of the application in one request; an application without the interface answers null.
+AccessibleRef focusedByCollection(AtspiAccessible* window, bool& answered) {
+    answered = false;
+    const auto collection =
+        GObjectRef<AtspiCollection>::adopt(atspi_accessible_get_collection_iface(window));
+    if (!collection) {
+        return {};
+    }
+    const auto states = StateSetRef::adopt(atspi_state_set_new(nullptr));
+    atspi_state_set_add(states.get(), ATSPI_STATE_FOCUSED);
+    const auto rule = GObjectRef<AtspiMatchRule>::adopt(atspi_match_rule_new(
+        states.get(), ATSPI_Collection_MATCH_ALL, nullptr, ATSPI_Collection_MATCH_NONE, nullptr,
+        ATSPI_Collection_MATCH_NONE, nullptr, ATSPI_Collection_MATCH_NONE, FALSE));
+    GErrorSlot error;
+    // Without traversal GTK looks at the window's own children only.
+    GArray* matches = atspi_collection_get_matches(
+        collection.get(), rule.get(), ATSPI_Collection_SORT_ORDER_CANONICAL, 1, TRUE, error.out());
+    if (error.failed() || matches == nullptr) {
+        if (matches != nullptr) {
+            g_array_free(matches, TRUE);
+        }
+        return {};
+    }
+    answered = true;
+    AccessibleRef found;
+    for (guint index = 0; index < matches->len; ++index) {
+        auto match = AccessibleRef::adopt(g_array_index(matches, AtspiAccessible*, index));
+        if (!found) {
+            found = std::move(match);
+        }
+    }
+    g_array_free(matches, TRUE);
+    return found;
+}
+
+struct Pending {
+    AccessibleRef node;
+    int depth = 0;
+};
+
+AccessibleRef focusedByWalk(AtspiAccessible* window) {
+    std::vector<Pending> pending{{AccessibleRef::retain(window), 0}};
+    for (int visited = 0; !pending.empty() && visited < maximumNodes; ++visited) {
+        auto [node, depth] = std::move(pending.back());
+        pending.pop_back();
+        const auto states = StateSetRef::adopt(atspi_accessible_get_state_set(node.get()));
+        if (!states) {
+            continue;
+        }
+        if (atspi_state_set_contains(states.get(), ATSPI_STATE_FOCUSED)) {
+            return std::move(node);
+        }
+        const bool isWindow = depth == 0;
+        // A container that manages its descendants makes them up on request, as many as it
+        // holds rows or cells; the focus among them is its own.
+        if ((!isWindow && !atspi_state_set_contains(states.get(), ATSPI_STATE_SHOWING)) ||
+            atspi_state_set_contains(states.get(), ATSPI_STATE_MANAGES_DESCENDANTS) ||
+            depth >= maximumDepth) {
+            continue;
+        }
+        auto children = childrenOf(node.get()).value_or(std::vector<AccessibleRef>{});
+        // Reversed, so that the first child comes off the stack first.
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            pending.push_back({std::move(*child), depth + 1});
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+AccessibleRef focusedElementIn(AtspiAccessible* window) {
+    bool answered = false;
+    auto found = focusedByCollection(window, answered);
+    return answered ? found : focusedByWalk(window);
+}
+
+AccessibleRef focusedElementOf(AtspiAccessible* application) {
+    if (const auto active = activeWindowOf(application)) {
+        return focusedElementIn(active.get());
+    }
+    for (const auto& window : childrenOf(application).value_or(std::vector<AccessibleRef>{})) {
+        if (!hasState(window.get(), ATSPI_STATE_SHOWING).value_or(false)) {
+            continue;
+        }
+        if (auto found = focusedElementIn(window.get())) {
+            return found;
+        }
+    }
+    return {};
+}
+
+} // namespace velquin

@@ -1,0 +1,161 @@
+#include "X11WindowElement.h"
+
+#include "X11PrimarySelection.h"
+#include "X11WindowProperties.h"
+#include "X11WindowTitle.h"
+#include "platform/Text.h"
+
+namespace velquin {
+namespace {
+
+// Long enough for a busy terminal to answer, short enough that a hung one costs little.
+constexpr std::chrono::milliseconds selectionWait(500);
+
+std::optional<AXValue> stringValue(const std::optional<std::string>& text) {
+    return text ? std::optional<AXValue>(AXValue{toUtf16(*text)}) : std::nullopt;
+}
+
+std::optional<int> processOf(const X11ClientWindow& window) {
+    return window.pid != 0 ? std::optional<int>(window.pid) : std::nullopt;
+}
+
+std::u16string describe(const X11ClientWindow& window) {
+    return window.pid != 0 ? toUtf16("<AXUIElement pid=" + std::to_string(window.pid) + ">")
+                           : u"<AXUIElement X11 window>";
+}
+
+// Reads of a window that has gone fail instead of ending the process.
+template <typename Read> auto trapped(const X11ClientWindow& window, Read read) {
+    Display* display = window.x11->get();
+    X11ErrorTrap trap(display);
+    return read(display);
+}
+
+bool exists(const X11ClientWindow& window) {
+    return trapped(window, [&window](Display* display) {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(display, window.window, &attributes) != 0;
+    });
+}
+
+} // namespace
+
+X11WindowElement::X11WindowElement(X11ClientWindow window)
+    : window_(std::move(window)) {}
+
+AXUIElement X11WindowElement::handle(X11ClientWindow window) {
+    return AXUIElement(std::make_shared<X11WindowElement>(std::move(window)));
+}
+
+std::optional<std::vector<std::string>> X11WindowElement::copyAttributeNames() const {
+    if (!exists(window_)) {
+        return std::nullopt;
+    }
+    return std::vector<std::string>{AXAttribute::role, AXAttribute::title, AXAttribute::parent,
+                                    AXAttribute::children, AXAttribute::selectedText};
+}
+
+std::optional<AXValue> X11WindowElement::copyAttributeValue(std::string_view attribute) const {
+    if (!exists(window_)) {
+        return std::nullopt;
+    }
+    if (attribute == AXAttribute::role) {
+        return AXValue{std::u16string(AXRole::window)};
+    }
+    if (attribute == AXAttribute::title) {
+        return stringValue(trapped(
+            window_, [this](Display* display) { return windowTitle(display, window_.window); }));
+    }
+    if (attribute == AXAttribute::parent) {
+        return AXValue{X11ClientElement::handle(window_)};
+    }
+    if (attribute == AXAttribute::children) {
+        return AXValue{AXValue::List{}};
+    }
+    if (attribute == AXAttribute::selectedText) {
+        return stringValue(
+            primarySelectionOfClient(window_.x11->get(), window_.window, selectionWait));
+    }
+    return std::nullopt;
+}
+
+bool X11WindowElement::isAttributeSettable(std::string_view) const {
+    return false;
+}
+
+bool X11WindowElement::setAttributeValue(std::string_view, const AXValue&) const {
+    return false;
+}
+
+bool X11WindowElement::performAction(std::string_view) const {
+    return false;
+}
+
+std::optional<AXUIElement> X11WindowElement::copyElementAtPosition(float, float) const {
+    return std::nullopt;
+}
+
+std::u16string X11WindowElement::description() const {
+    return describe(window_);
+}
+
+std::optional<int> X11WindowElement::processIdentifier() const {
+    return processOf(window_);
+}
+
+X11ClientElement::X11ClientElement(X11ClientWindow window)
+    : window_(std::move(window)) {}
+
+AXUIElement X11ClientElement::handle(X11ClientWindow window) {
+    return AXUIElement(std::make_shared<X11ClientElement>(std::move(window)));
+}
+
+std::optional<std::vector<std::string>> X11ClientElement::copyAttributeNames() const {
+    if (!exists(window_)) {
+        return std::nullopt;
+    }
+    return std::vector<std::string>{AXAttribute::role, AXAttribute::title, AXAttribute::children};
+}
+
+std::optional<AXValue> X11ClientElement::copyAttributeValue(std::string_view attribute) const {
+    if (!exists(window_)) {
+        return std::nullopt;
+    }
+    if (attribute == AXAttribute::role) {
+        return AXValue{std::u16string(AXRole::application)};
+    }
+    if (attribute == AXAttribute::title) {
+        return stringValue(trapped(
+            window_, [this](Display* display) { return windowClass(display, window_.window); }));
+    }
+    if (attribute == AXAttribute::children) {
+        return AXValue{AXValue::List{AXValue{X11WindowElement::handle(window_)}}};
+    }
+    return std::nullopt;
+}
+
+bool X11ClientElement::isAttributeSettable(std::string_view) const {
+    return false;
+}
+
+bool X11ClientElement::setAttributeValue(std::string_view, const AXValue&) const {
+    return false;
+}
+
+bool X11ClientElement::performAction(std::string_view) const {
+    return false;
+}
+
+std::optional<AXUIElement> X11ClientElement::copyElementAtPosition(float, float) const {
+    return std::nullopt;
+}
+
+std::u16string X11ClientElement::description() const {
+    return describe(window_);
+}
+
+std::optional<int> X11ClientElement::processIdentifier() const {
+    return processOf(window_);
+}
+
+} // namespace velquin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Log.h"
+
+#include <chrono>
+#include <filesystem>
+#include <sys/types.h>
+
+namespace velquin {
+
+// The program that keeps offering the CLIPBOARD's contents once this process has exited, until
+// another program takes the CLIPBOARD or its lifetime ends.
+struct ClipboardKeeper {
+    std::filesystem::path executable;
+    std::chrono::seconds lifetime;
+};
+
+struct ClipboardHandover {
+    enum class Outcome {
+        // Another program owns the CLIPBOARD, or no one does: nothing to keep.
+        NotOwned,
+        // A clipboard manager runs: Qt gives it every format when the QGuiApplication ends.
+        ClipboardManager,
+        // The keeper owns the CLIPBOARD now, with every format.
+        Keeper,
+        // The keeper could not be started or did not take the CLIPBOARD: it empties at exit.
+        Lost,
+    };
+    Outcome outcome = Outcome::NotOwned;
+    // The keeper's process, for Outcome::Keeper.
+    pid_t keeper = -1;
+};
+
+// Call when this process is about to exit, its event loop ended and its QGuiApplication still
+// alive: without a clipboard manager the CLIPBOARD would empty when its owner exits, and this
+// process owns it after putting back what another application had copied. Starts the keeper,
+// detached, only when this process owns the CLIPBOARD and no clipboard manager runs; waits a
+// few seconds at most for it to take the CLIPBOARD. Main thread.
+ClipboardHandover handOverClipboardBeforeExit(Log& log, const ClipboardKeeper& keeper);
+
+} // namespace velquin

@@ -1,0 +1,152 @@
+#include "backends/linux/ui/KeyboardFocusWait.h"
+
+#include "backends/linux/XcbReply.h"
+#include "backends/linux/ui/Milliseconds.h"
+#include "backends/linux/ui/X11KeyboardFocus.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <memory>
+
+namespace velquin {
+namespace {
+
+constexpr std::uint32_t rootEvents = XCB_EVENT_MASK_PROPERTY_CHANGE |
+                                     XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |
+                                     XCB_EVENT_MASK_FOCUS_CHANGE;
+
+struct XcbDisconnect {
+    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+};
+
+void selectEvents(xcb_connection_t* connection, xcb_window_t window, std::uint32_t events) {
+    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &events);
+}
+
+// Focus events reach the top-level window the focus moves into or out of (the window manager's
+// frame, or the client itself without one), never the root they share.
+void selectFocusChangesOfTopLevels(xcb_connection_t* connection, xcb_window_t root) {
+    const XcbReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+    if (!tree) {
+        return;
+    }
+    const auto* children = xcb_query_tree_children(tree.get());
+    for (int index = 0; index < xcb_query_tree_children_length(tree.get()); ++index) {
+        selectEvents(connection, children[index], XCB_EVENT_MASK_FOCUS_CHANGE);
+    }
+}
+
+class FocusWait {
+public:
+    FocusWait(xcb_connection_t* connection, xcb_window_t root, std::uint32_t pid)
+        : connection_(connection)
+        , root_(root)
+        , pid_(pid)
+        , atoms_(keyboardFocusAtoms(connection)) {}
+
+    bool holds() { return keyboardFocusIsWith(connection_, atoms_, root_, pid_); }
+
+    // Takes the events that have come and says whether one may have moved the focus.
+    template <typename Poll> bool takeEvents(Poll poll) {
+        bool relevant = false;
+        while (const XcbReply<xcb_generic_event_t> event{poll(connection_)}) {
+            switch (event->response_type & 0x7f) {
+            case XCB_CREATE_NOTIFY: {
+                const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
+                selectEvents(connection_, created->window, XCB_EVENT_MASK_FOCUS_CHANGE);
+                xcb_flush(connection_);
+                relevant = true;
+                break;
+            }
+            case XCB_PROPERTY_NOTIFY: {
+                const auto* changed = reinterpret_cast<xcb_property_notify_event_t*>(event.get());
+                relevant = relevant || changed->atom == atoms_.netActiveWindow ||
+                           changed->atom == atoms_.netSupportingWmCheck;
+                break;
+            }
+            case XCB_FOCUS_IN:
+            case XCB_FOCUS_OUT:
+            case XCB_MAP_NOTIFY:
+            case XCB_UNMAP_NOTIFY:
+            case XCB_DESTROY_NOTIFY:
+            case XCB_REPARENT_NOTIFY:
+                relevant = true;
+                break;
+            default:
+                // Errors of windows that went away before their events could be chosen.
+                break;
+            }
+        }
+        return relevant;
+    }
+
+    // Looks again as long as relevant events come: each look's own replies may bring more along.
+    bool holdsOnceEventsStop(bool relevant) {
+        while (relevant) {
+            if (holds()) {
+                return true;
+            }
+            relevant = takeEvents(xcb_poll_for_queued_event);
+        }
+        return false;
+    }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_window_t root_;
+    std::uint32_t pid_;
+    KeyboardFocusAtoms atoms_;
+};
+
+} // namespace
+
+bool waitForKeyboardFocus(const std::string& displayName, int pid, double timeoutSeconds) {
+    int screenNumber = 0;
+    const std::unique_ptr<xcb_connection_t, XcbDisconnect> connection(
+        xcb_connect(displayName.empty() ? nullptr : displayName.c_str(), &screenNumber));
+    if (xcb_connection_has_error(connection.get()) != 0 || pid <= 0) {
+        return false;
+    }
+    auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
+    for (int index = 0; index < screenNumber && screens.rem > 0; ++index) {
+        xcb_screen_next(&screens);
+    }
+    if (screens.rem == 0) {
+        return false;
+    }
+    const xcb_window_t root = screens.data->root;
+    FocusWait wait(connection.get(), root, static_cast<std::uint32_t>(pid));
+    if (wait.holds()) {
+        return true;
+    }
+    if (QCoreApplication::instance() == nullptr || !(timeoutSeconds > 0)) {
+        return false;
+    }
+    // Chosen before looking again, so that no change falls between the look and the events.
+    selectEvents(connection.get(), root, rootEvents);
+    selectFocusChangesOfTopLevels(connection.get(), root);
+    if (wait.holdsOnceEventsStop(true)) {
+        return true;
+    }
+    xcb_flush(connection.get());
+
+    QEventLoop loop;
+    bool holds = false;
+    QSocketNotifier readable(xcb_get_file_descriptor(connection.get()), QSocketNotifier::Read);
+    QObject::connect(&readable, &QSocketNotifier::activated, &loop, [&] {
+        if (xcb_connection_has_error(connection.get()) != 0) {
+            loop.quit();
+        } else if (wait.holdsOnceEventsStop(wait.takeEvents(xcb_poll_for_event))) {
+            holds = true;
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(milliseconds(timeoutSeconds), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    return holds;
+}
+
+} // namespace velquin

@@ -1,0 +1,25 @@
+#include "capture/SelectedText.h"
+
+#include "capture/ElementUtilities.h"
+#include "capture/MenuCommandSearch.h"
+
+namespace velquin {
+
+std::optional<AXUIElement> focusedElementOf(const AXUIElement& application) {
+    return asElement(application.copyAttributeValue(AXAttribute::focusedUIElement));
+}
+
+std::optional<std::u16string> readSelectedText(const AXUIElement& element) {
+    auto own = asString(element.copyAttributeValue(AXAttribute::selectedText));
+    if (own && !own->empty()) {
+        return own;
+    }
+    // The pointer may rest on a label or a button while the selection is in the document.
+    const auto application = findApplicationContaining(element);
+    const auto focused = application ? focusedElementOf(*application) : std::nullopt;
+    auto ofFocused =
+        focused ? asString(focused->copyAttributeValue(AXAttribute::selectedText)) : std::nullopt;
+    return ofFocused ? ofFocused : own;
+}
+
+} // namespace velquin
