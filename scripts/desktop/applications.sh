@@ -1,20 +1,10 @@
 # shellcheck shell=bash
 # Sourced after lib.sh: the applications people use, on the throwaway desktop, each showing a text
-# with a word to select. Qt applications join the accessibility bus only when its address is on
-# the root window, as a Debian session leaves it.
-#   desktop_advertise_accessibility_bus   the bus address on the root window, QT_ACCESSIBILITY=1
-#   desktop_start_applications TEXT       gedit, FeatherPad and xterm showing TEXT, each up on the
-#                                         accessibility bus (xterm is not on it) with a window
+# with a word to select.
+#   desktop_start_applications TEXT   gedit, FeatherPad and xterm showing TEXT, each up with a
+#                                     window and on the accessibility bus (xterm is not on it)
 # xterm runs terminal-recorder.sh: it prints TEXT, then records every byte it receives in
 # $DESKTOP_DIR/terminal-bytes.
-
-desktop_advertise_accessibility_bus() {
-    local address
-    address="$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-        --method org.a11y.Bus.GetAddress | sed "s/^('\(.*\)',)$/\1/")"
-    xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$address"
-    export QT_ACCESSIBILITY=1
-}
 
 desktop_application_on_bus() {
     "$DESKTOP_PYTHON" -c 'import pyatspi, sys

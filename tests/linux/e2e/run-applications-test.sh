@@ -18,7 +18,6 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset LANGUAGE
 desktop_start --openbox
 trap stop_velquin_desktop EXIT
-desktop_advertise_accessibility_bus
 desktop_start_endpoint 300
 desktop_start_watcher 300
 printf '%s\n' "$text" >"$DESKTOP_DIR/sample.txt"
