@@ -50,8 +50,8 @@ class Editor:
         """Double-clicks the word text()[start:end]; True once the editor reports it selected. A
         loaded machine can stretch the two clicks past the double-click time, so a miss is tried
         again."""
-        x, y = gesture.wait_for("the word's place", lambda: self.character_point((start + end) // 2),
-                                15)
+        middle = (start + end) // 2
+        x, y = gesture.wait_for("the word's place", lambda: self.character_point(middle), 15)
         gesture.move_pointer(x, y)
         for _ in range(SELECT_ATTEMPTS):
             gesture.xdotool("click", "--repeat", "2", "--delay", "60", "1")

@@ -112,7 +112,8 @@ class Session:
         logged = "\n".join(self.log.texts())
         sent = re.findall(r"^translateText: (.*?), into language: \w+$", logged,
                           re.MULTILINE | re.DOTALL)
-        check(sent == [text], "velquin asked for translations of %r, not of %r alone" % (sent, text))
+        check(sent == [text],
+              "velquin asked for translations of %r, not of %r alone" % (sent, text))
         passed("exactly %r was sent for translation" % text)
 
     @contextlib.contextmanager
@@ -148,3 +149,8 @@ class Session:
             self.check_clipboard_kept("the last capture")
             self.velquin.check_quit()
             self.check_clipboard_kept("velquin quit")
+        # Only a velquin that owned the CLIPBOARD at exit hands it over; otherwise the user's own
+        # program kept offering it, and the check above says nothing about the hand-over.
+        at_exit = [line for line in self.log.texts() if line.startswith("The clipboard ")]
+        print("note: %s" % (at_exit[-1] if at_exit else
+                            "velquin did not own the CLIPBOARD at exit"), flush=True)
