@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Scenarios of velquin in a text editor on the test desktop (mousepad, gedit, FeatherPad): a
 selected word alone is translated, left Option pastes the translation over it, with nothing
-selected the document's text is translated, and the user's clipboard is intact after each. Also
-gedit's ☰ menu and its Preferences dialog, a notebook of pages of check boxes."""
+selected the document's text is translated, a menu bar item's title is, and the user's clipboard
+is intact after each. Also gedit's ☰ menu and its Preferences dialog, a notebook of pages of check
+boxes."""
 
 import os
 import sys
@@ -18,6 +19,8 @@ import editor  # noqa: E402
 import gesture  # noqa: E402
 
 WORD = "world"
+MENU = "File"
+MENU_BARS = ("mousepad", "FeatherPad")  # gedit has none
 WAIT = scenarios.desktop_checks.WAIT
 
 
@@ -33,6 +36,8 @@ class EditorScenarios:
                          self.check_paste_over_selection)
         self.session.run("%s: no selection, the document's text" % self.name,
                          self.check_document_text)
+        if self.name in MENU_BARS:
+            self.session.run("%s: a menu bar item's title" % self.name, self.check_menu_title)
 
     def point_at_word(self):
         self.editor.bring_to_front()
@@ -81,6 +86,21 @@ class EditorScenarios:
             self.session.gesture_until(translation(text))
             self.session.check_sent_alone(text)
             self.session.check_clipboard_kept("capturing the document")
+
+    def check_menu_title(self):
+        self.editor.bring_to_front()
+        self.editor.clear_selection()
+        item = gesture.wait_for("%s's %s menu" % (self.name, MENU),
+                                lambda: self.editor.menu_bar_item(MENU), WAIT)
+        # Of the element's own texts the longest is the one to translate; the title on a tie.
+        own = max([item.name, item.description], key=len)
+        x, y = left_of_centre(item)
+        gesture.move_pointer(x, y)
+        passed("pointer over %s's %r menu at %d,%d, no selection" % (self.name, MENU, x, y))
+        with self.session.user_clipboard():
+            self.session.gesture_until(translation(own))
+            self.session.check_sent_alone(own)
+            self.session.check_clipboard_kept("capturing a menu's title")
 
 
 def showing_named(app, role, name=None):
