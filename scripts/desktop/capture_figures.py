@@ -16,6 +16,7 @@ median and range of each. Every wait is bounded; nothing is asserted about speed
 """
 
 import argparse
+import os
 import statistics
 import subprocess
 import sys
@@ -149,11 +150,19 @@ def main():
 
     log = velquin_log.LogWatch(options.log)
     maps = MapWatch()
-    folder = tempfile.mkdtemp()
+    folder = tempfile.mkdtemp(dir=os.environ["HOME"])  # inside the throwaway desktop
     targets = [(name, select_in_editor(name)) for name in EDITORS]
     targets.append(("xterm", select_in_terminal(options.terminal_pid, options.text)))
     print("%d gestures per line; capture: hit test, reading the selection and what it needs"
           % options.rounds)
+    try:
+        print_figures(options, log, maps, targets, folder)
+    finally:
+        maps.close()
+    return 0
+
+
+def print_figures(options, log, maps, targets, folder):
     for name, select in targets:
         for held, formats in CLIPBOARDS.items():
             samples, misses = figures(options, log, maps, select, formats, folder)
@@ -165,8 +174,6 @@ def main():
             if misses:
                 print("  (%d gestures missed as a double press and walked again)" % misses)
             sys.stdout.flush()
-    maps.close()
-    return 0
 
 
 if __name__ == "__main__":
