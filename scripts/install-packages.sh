@@ -13,8 +13,8 @@ packages=(
     xvfb x11-utils xdotool xclip imagemagick at-spi2-core dbus dbus-x11 mousepad openbox
     fonts-dejavu-core python3-pyatspi
     # Applications of other toolkits the capture is tried against: GTK 3 without a menu bar,
-    # Qt 5, and a terminal that is not on the accessibility bus.
-    gedit featherpad xterm
+    # Qt 5, a terminal that is not on the accessibility bus, and GTK 4.
+    gedit featherpad xterm gnome-calculator
 )
 
 missing=()

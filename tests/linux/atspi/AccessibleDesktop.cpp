@@ -48,12 +48,50 @@ std::unique_ptr<ChildProcess> AccessibleDesktop::startMousepad(const std::string
 
 std::unique_ptr<ChildProcess> AccessibleDesktop::startEditor(const std::string& program,
                                                              const std::string& text) {
-    const auto document = directory_.path() / ("document" + std::to_string(++documents_) + ".txt");
-    std::ofstream(document) << text;
     // Each on its own, not handing the document to an instance already running.
     const std::string ownInstance = program == "mousepad" ? "--disable-server" : "--standalone";
     return std::make_unique<ChildProcess>(
-        std::vector<std::string>{program, ownInstance, document.string()}, environment(), lifetime);
+        std::vector<std::string>{program, ownInstance, writeDocument(text).string()}, environment(),
+        lifetime);
+}
+
+std::filesystem::path AccessibleDesktop::writeDocument(const std::string& text) {
+    const auto document = directory_.path() / ("document" + std::to_string(++documents_) + ".txt");
+    std::ofstream(document) << text;
+    return document;
+}
+
+std::unique_ptr<ChildProcess> AccessibleDesktop::startFeatherPad(const std::string& text) {
+    auto variables = environment();
+    variables["QT_QPA_PLATFORM"] = "xcb";
+    return std::make_unique<ChildProcess>(
+        std::vector<std::string>{"featherpad", writeDocument(text).string()}, variables, lifetime);
+}
+
+std::unique_ptr<ChildProcess> AccessibleDesktop::startGnomeCalculator() {
+    return std::make_unique<ChildProcess>(std::vector<std::string>{"gnome-calculator"},
+                                          environment(), lifetime);
+}
+
+std::unique_ptr<ChildProcess> AccessibleDesktop::startXterm(const std::string& title,
+                                                            const std::string& line) {
+    return std::make_unique<ChildProcess>(
+        std::vector<std::string>{"xterm", "-title", title, "-geometry", "60x8+0+0", "-e", "sh",
+                                 "-c", "printf '%s\\n' \"$0\"; exec sleep infinity", line},
+        environment(), lifetime);
+}
+
+bool AccessibleDesktop::xdotool(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "xdotool");
+    return runToEnd(std::move(arguments), environment(), std::chrono::seconds(10)) == 0;
+}
+
+void AccessibleDesktop::ownPrimarySelection(const std::string& text) {
+    // xclip stays as the owner until another client takes the selection, or its group ends.
+    selectionOwners_.push_back(std::make_unique<ChildProcess>(
+        std::vector<std::string>{"sh", "-c", "printf %s \"$0\" | xclip -selection primary -quiet",
+                                 text},
+        environment(), lifetime));
 }
 
 std::optional<std::string> AccessibleDesktop::clipboardText() {

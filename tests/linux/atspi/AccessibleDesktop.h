@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velquin {
 
@@ -28,13 +29,26 @@ public:
     // What the CLIPBOARD holds, as xclip reads it (up to the first line feed).
     std::optional<std::string> clipboardText();
 
+    // FeatherPad (Qt 5), gedit (GTK 3) and xterm (not on the bus), each on a window of its own;
+    // the terminal shows `line` under `title`.
+    std::unique_ptr<ChildProcess> startFeatherPad(const std::string& text);
+    // GTK 4.
+    std::unique_ptr<ChildProcess> startGnomeCalculator();
+    std::unique_ptr<ChildProcess> startXterm(const std::string& title, const std::string& line);
+    // Runs xdotool on the display; true when it succeeded.
+    bool xdotool(std::vector<std::string> arguments);
+    // Another client (xclip) takes the PRIMARY selection with `text`, until the desktop goes.
+    void ownPrimarySelection(const std::string& text);
+
 private:
     std::map<std::string, std::string> environment() const;
+    std::filesystem::path writeDocument(const std::string& text);
 
     TestDisplay display_;
     TestSessionBus bus_;
     TemporaryDirectory directory_;
     std::unique_ptr<ChildProcess> registry_;
+    std::vector<std::unique_ptr<ChildProcess>> selectionOwners_;
     int documents_ = 0;
 };
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "AtspiQueries.h"
+#include "HitTestGeometry.h"
 
 namespace velquin {
 
 // The deepest element of `application` at `point`, in the window of the application that holds
-// it and lies nearest to `windowFrame` (the X window found there); null when none holds it.
-AccessibleRef elementAtPoint(AtspiAccessible* application, Point point, const Rect& windowFrame);
-
-// Extents that say nothing about where the element is: GTK's page tabs report (-1, -1, -1, -1),
-// closed menu items a 1 by 1 square at the smallest integer.
-bool hasBadExtents(const Rect& extents);
+// it and lies nearest to `window` (the X window found there); null when none holds it. Open
+// pop-overs and menus are searched before the window below them; an element with no text of its
+// own (a Qt text view's viewport) gives way to the text around it. Every walk is bounded.
+AccessibleRef elementAtPoint(AtspiAccessible* application, Point point,
+                             const WindowPlacement& window);
 
 } // namespace velquin

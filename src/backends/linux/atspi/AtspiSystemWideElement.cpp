@@ -64,7 +64,7 @@ std::optional<AXUIElement> AtspiSystemWideElement::copyElementAtPosition(float x
             // Not on the bus (a terminal): the window itself is what lies under the point.
             return X11WindowElement::handle({x11_, window.client, window.pid});
         }
-        auto element = elementAtPoint(application.get(), point, window.frame);
+        auto element = elementAtPoint(application.get(), point, window.placement);
         if (!element) {
             return std::nullopt;
         }

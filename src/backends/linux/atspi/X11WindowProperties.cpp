@@ -66,6 +66,16 @@ std::optional<std::string> windowClass(Display* display, Window window) {
     return windowClassName.empty() ? instance : windowClassName;
 }
 
+std::optional<FrameInsets> gtkFrameExtents(Display* display, Window window) {
+    const auto property = readProperty(display, window, "_GTK_FRAME_EXTENTS", XA_CARDINAL);
+    if (!property || property->count != 4) {
+        return std::nullopt;
+    }
+    const auto* values = reinterpret_cast<const unsigned long*>(property->data.get());
+    return FrameInsets{static_cast<double>(values[0]), static_cast<double>(values[1]),
+                       static_cast<double>(values[2]), static_cast<double>(values[3])};
+}
+
 bool hasWmState(Display* display, Window window) {
     Atom actualType = None;
     int format = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HitTestGeometry.h"
+
 #include <X11/Xlib.h>
 #include <optional>
 #include <string>
@@ -12,6 +14,8 @@ std::optional<int> windowPid(Display* display, Window window);
 // WM_CLASS's class part (its instance part when the class is empty).
 std::optional<std::string> windowClass(Display* display, Window window);
 bool hasWmState(Display* display, Window window);
+// _GTK_FRAME_EXTENTS: the shadow a client-side decorated window draws around itself.
+std::optional<FrameInsets> gtkFrameExtents(Display* display, Window window);
 // _NET_CLIENT_LIST of the root, in the window manager's order.
 std::vector<Window> clientList(Display* display);
 std::optional<Window> activeWindow(Display* display);

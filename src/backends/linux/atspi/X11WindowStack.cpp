@@ -84,8 +84,10 @@ std::vector<WindowAtPoint> windowsAtPoint(Display* display, Point point) {
         const Rect frame{
             {static_cast<double>(attributes.x), static_cast<double>(attributes.y)},
             {static_cast<double>(attributes.width), static_cast<double>(attributes.height)}};
-        found.push_back({frame, client, areaOnRoot(display, client).value_or(frame),
-                         windowPid(display, client).value_or(0)});
+        const WindowPlacement placement{frame, areaOnRoot(display, client).value_or(frame),
+                                        gtkFrameExtents(display, client),
+                                        attributes.override_redirect != False};
+        found.push_back({placement, client, windowPid(display, client).value_or(0)});
     }
     return found;
 }

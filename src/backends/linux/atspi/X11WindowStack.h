@@ -1,19 +1,17 @@
 #pragma once
 
-#include "platform/Geometry.h"
+#include "HitTestGeometry.h"
 
 #include <X11/Xlib.h>
 #include <vector>
 
 namespace velquin {
 
-// A top-level window that holds a point: its frame on the root (the window manager's, when it
-// draws one), its client window and the client's area on the root, and its process (0 when the
-// client names none).
+// A top-level window that holds a point: where it lies, its client window, and its process (0
+// when the client names none).
 struct WindowAtPoint {
-    Rect frame;
+    WindowPlacement placement;
     Window client = None;
-    Rect clientArea;
     int pid = 0;
 };
 
