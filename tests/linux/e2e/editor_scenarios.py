@@ -43,7 +43,8 @@ class EditorScenarios:
         self.editor.bring_to_front()
         start = self.editor.text().index(WORD)
         check(self.editor.select_word(start, start + len(WORD)),
-              "double-clicking %r selected %r" % (WORD, self.editor.selection()))
+              "double-clicking %r selected %r; %s" % (WORD, self.editor.selection(),
+                                                      gesture.windows_in_play()))
         x, y = self.editor.character_point(start + len(WORD) // 2)
         gesture.move_pointer(x, y)
         passed("%r selected in %s, pointer over it at %d,%d" % (WORD, self.name, x, y))

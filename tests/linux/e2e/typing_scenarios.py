@@ -87,7 +87,8 @@ class TypingScenarios:
                     self.session.check_clipboard_kept("pasting %r" % word)
                 except (CheckFailed, TimeoutError) as error:
                     failures.append("round %d: %s" % (round_, error))
-                    print("round %d failed: %s" % (round_, error), flush=True)
+                    print("round %d failed: %s\nvelquin's log during the round:\n  %s" % (
+                        round_, error, "\n  ".join(self.session.log.texts())), flush=True)
                     if len(failures) >= FAILURES_BEFORE_GIVING_UP:
                         break
                     gesture.xdotool("key", "Escape")
@@ -122,11 +123,11 @@ class TypingScenarios:
                 # Once the panel is gone another Enter would go to the editor.
                 if attempt == ENTERS or not gesture.visible_windows(pid):
                     raise CheckFailed(
-                        "%d Enters pasted nothing: %s reads %r, the panel is %s, the keyboard "
-                        "focus is on window %s (%s's is %s)" % (
+                        "%d Enters pasted nothing: %s reads %r, the panel is %s; %s (%s's "
+                        "window is %s)" % (
                             attempt, editor_.name, editor_.text(),
                             "shown" if gesture.visible_windows(pid) else "closed",
-                            gesture.focused_window(), editor_.name, editor_.window()))
+                            gesture.windows_in_play(), editor_.name, editor_.window()))
                 print("note: no paste after Enter %d" % attempt, flush=True)
         gesture.wait_for("the panel to close", lambda: not gesture.visible_windows(pid), WAIT)
         passed("Enter pasted %r at offset %d of %s" % (translation(word), caret, editor_.name))
