@@ -2,7 +2,6 @@
 
 #include "X11PrimarySelection.h"
 #include "X11WindowProperties.h"
-#include "X11WindowTitle.h"
 #include "platform/Text.h"
 
 namespace velquin {

@@ -8,7 +8,7 @@ namespace velquin {
 namespace {
 
 struct XFreeDeleter {
-    void operator()(unsigned char* data) const { XFree(data); }
+    void operator()(void* data) const { XFree(data); }
 };
 
 struct Property {
@@ -16,19 +16,23 @@ struct Property {
     unsigned long count = 0;
 };
 
-std::optional<Property> readProperty(Display* display, Window window, const char* name, Atom type) {
+// Titles and lists longer than this are cut, as window managers do.
+constexpr long maximumWords = 1 << 16;
+
+std::optional<Property> readProperty(Display* display, Window window, const char* name, Atom type,
+                                     int expectedFormat = 32) {
     Atom actualType = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
     const Atom property = XInternAtom(display, name, False);
-    if (XGetWindowProperty(display, window, property, 0, 1 << 16, False, type, &actualType, &format,
-                           &count, &remaining, &data) != Success) {
+    if (XGetWindowProperty(display, window, property, 0, maximumWords, False, type, &actualType,
+                           &format, &count, &remaining, &data) != Success) {
         return std::nullopt;
     }
     Property result{std::unique_ptr<unsigned char, XFreeDeleter>(data), count};
-    if (actualType != type || format != 32 || data == nullptr) {
+    if (actualType != type || format != expectedFormat || data == nullptr) {
         return std::nullopt;
     }
     return result;
@@ -44,7 +48,36 @@ std::vector<Window> windowsOf(Display* display, const char* name) {
     return std::vector<Window>(windows, windows + property->count);
 }
 
+std::optional<std::string> wmName(Display* display, Window window) {
+    XTextProperty property{};
+    if (XGetWMName(display, window, &property) == 0 || property.value == nullptr) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<unsigned char, XFreeDeleter> holder(property.value);
+    char** list = nullptr;
+    int count = 0;
+    if (Xutf8TextPropertyToTextList(display, &property, &list, &count) < Success ||
+        list == nullptr) {
+        return std::nullopt;
+    }
+    std::string title;
+    for (int index = 0; index < count; ++index) {
+        title += list[index];
+    }
+    XFreeStringList(list);
+    return title;
+}
+
 } // namespace
+
+std::optional<std::string> windowTitle(Display* display, Window window) {
+    const auto name = readProperty(display, window, "_NET_WM_NAME",
+                                   XInternAtom(display, "UTF8_STRING", False), 8);
+    if (name) {
+        return std::string(reinterpret_cast<const char*>(name->data.get()), name->count);
+    }
+    return wmName(display, window);
+}
 
 std::optional<int> windowPid(Display* display, Window window) {
     const auto property = readProperty(display, window, "_NET_WM_PID", XA_CARDINAL);
