@@ -1,33 +1,73 @@
 #!/usr/bin/python3
-"""Capture figures of a running velquin over a word selected in mousepad, for
-bench/capture-figures.sh.
+"""Capture figures of a running velquin over a word selected in each application of the test
+desktop, for bench/capture-figures.sh.
 
-  capture_figures.py --pid PID --log VELQUIN_LOG [--rounds N]
+  capture_figures.py --pid PID --log VELQUIN_LOG --clipboard-owner BINARY --terminal-pid PID
+                     --text TEXT [--rounds N]
 
-selects a word, points at it, and walks the gesture N times. From the times velquin's log lines
-appear: the capture (from "Control double pressed" to the "translateText:" line: hit test, Copy
-press, wait, read, restore) and the gesture to translation (from the second Control press, by
-xdotool whose own start is included, to the translation's line). Prints median and range of
-each. Every wait is bounded.
+In mousepad, gedit, FeatherPad and xterm (which show TEXT), selects a word, points at it, and
+walks the gesture N times, first with only a line of text on the clipboard, then with a 2.5 MB
+image besides it (offered by the clipboard owner program). From the times velquin's log lines
+appear: the capture (from "Control double pressed" to the "translateText:" line: hit test,
+reading the selection, and whatever that needs); from the second Control press (by xdotool, whose
+own start is included) to the popover's window mapped on the screen, and to the translation's
+line. The log is looked at every 2 ms; a capture under that reads 0. Prints
+median and range of each. Every wait is bounded; nothing is asserted about speed.
 """
 
 import argparse
+import os
 import statistics
+import subprocess
 import sys
+import tempfile
+import threading
 import time
 
+import clipboard
 import editor
 import gesture
+import terminal
 import velquin_log
 
 WORD = "world"
 WAIT = 15
 MISSES_ALLOWED = 5
+EDITORS = ("mousepad", "gedit", "FeatherPad")
+CLIPBOARDS = {
+    "a line of text": {"text/plain": b"A line the user copied"},
+    "a 2.5 MB image": {"text/plain": b"A line the user copied",
+                       "image/png": clipboard.png(1000, 830)},
+}
 
 
-def one_gesture(pid, log):
-    """(capture, gesture to translation) in ms, or None when the two presses came too far apart
-    for a double press on a loaded machine."""
+class MapWatch:
+    """Notes when a window is mapped on the screen, from the root window's events (xev, on a
+    thread), so that the popover's showing is timed by the event and not by polling."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event",
+                                         "substructure"], stdout=subprocess.PIPE, text=True)
+        self.maps = []
+        threading.Thread(target=self.read, daemon=True).start()
+
+    def read(self):
+        for line in self.process.stdout:
+            if line.startswith("MapNotify event"):
+                self.maps.append(time.monotonic())
+
+    def first_after(self, start):
+        return gesture.wait_for("the popover's window mapped", lambda: next(
+            (seen for seen in self.maps if seen > start), None), WAIT)
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=5)
+
+
+def one_gesture(pid, log, maps):
+    """(capture, gesture to popover, gesture to translation) in ms, or None when the two presses
+    came too far apart for a double press on a loaded machine."""
     log.mark()
     gesture.xdotool("keydown", "Control_L", "keyup", "Control_L")
     time.sleep(0.1)
@@ -42,49 +82,98 @@ def one_gesture(pid, log):
         if not line.startswith("translateText: %s, " % WORD):
             raise RuntimeError("velquin captured something else: %r" % line)
         done, _ = log.wait_for(lambda line: "] %s (src lang is " % WORD in line, WAIT)
+        shown = maps.first_after(start)
     finally:
         gesture.release()
     gesture.wait_for("the popover to hide", lambda: not gesture.visible_windows(pid), WAIT)
     time.sleep(0.5)  # the next tap is no second press of this gesture
-    return (sent - pressed) * 1000, (done - start) * 1000
+    return (sent - pressed) * 1000, (shown - start) * 1000, (done - start) * 1000
 
 
 def summary(samples):
-    return "median %.1f ms (min %.1f, max %.1f, %d gestures)" % (
-        statistics.median(samples), min(samples), max(samples), len(samples))
+    return "median %6.1f ms (min %6.1f, max %6.1f)" % (
+        statistics.median(samples), min(samples), max(samples))
+
+
+def select_in_editor(name):
+    def select():
+        app = editor.Editor(name)
+        gesture.wait_for("%s's text" % name, app.text_area, WAIT)
+        app.bring_to_front()
+        start = app.text().index(WORD)
+        if not app.select_word(start, start + len(WORD)):
+            sys.exit("could not select %r in %s" % (WORD, name))
+        gesture.move_pointer(*app.character_point(start + len(WORD) // 2))
+    return select
+
+
+def select_in_terminal(pid, text):
+    def select():
+        shell = terminal.Terminal(pid, None)
+        shell.bring_to_front()
+        column = text.index(WORD)
+        if not shell.select_word(WORD, column, 0):
+            sys.exit("could not select %r in xterm" % WORD)
+        gesture.move_pointer(*shell.character_point(column + len(WORD) // 2, 0))
+    return select
+
+
+def figures(options, log, maps, select, formats, folder):
+    """The gestures of one application with one clipboard: lists of the three figures."""
+    owner = clipboard.Owner(options.clipboard_owner, formats, folder)
+    try:
+        select()
+        samples, misses = ([], [], []), 0
+        while len(samples[0]) < options.rounds:
+            walked = one_gesture(options.pid, log, maps)
+            if walked is None:
+                misses += 1
+                if misses > MISSES_ALLOWED:
+                    sys.exit("the gesture was missed %d times" % misses)
+                continue
+            for sample, value in zip(samples, walked):
+                sample.append(value)
+        return samples, misses
+    finally:
+        owner.close()
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--pid", type=int, required=True)
     parser.add_argument("--log", required=True)
+    parser.add_argument("--clipboard-owner", required=True)
+    parser.add_argument("--terminal-pid", type=int, required=True)
+    parser.add_argument("--text", required=True, help="the text every application shows")
     parser.add_argument("--rounds", type=int, default=10)
     options = parser.parse_args()
 
-    gesture.wait_for("mousepad's text", editor.text_area, WAIT)
-    start = editor.text().index(WORD)
-    if not editor.select_word(start, start + len(WORD)):
-        sys.exit("could not select %r in mousepad" % WORD)
-    x, y = editor.character_point(start + len(WORD) // 2)
-    gesture.move_pointer(x, y)
-
     log = velquin_log.LogWatch(options.log)
-    captures, translations, misses = [], [], 0
-    while len(captures) < options.rounds:
-        figures = one_gesture(options.pid, log)
-        if figures is None:
-            misses += 1
-            if misses > MISSES_ALLOWED:
-                sys.exit("the gesture was missed %d times" % misses)
-            continue
-        captures.append(figures[0])
-        translations.append(figures[1])
-    print("capture in mousepad (hit test, Copy press, wait, read, restore): " + summary(captures))
-    print("gesture to translation, local endpoint:                         " +
-          summary(translations))
-    if misses:
-        print("(%d gestures missed as a double press and walked again)" % misses)
+    maps = MapWatch()
+    folder = tempfile.mkdtemp(dir=os.environ["HOME"])  # inside the throwaway desktop
+    targets = [(name, select_in_editor(name)) for name in EDITORS]
+    targets.append(("xterm", select_in_terminal(options.terminal_pid, options.text)))
+    print("%d gestures per line; capture: hit test, reading the selection and what it needs"
+          % options.rounds)
+    try:
+        print_figures(options, log, maps, targets, folder)
+    finally:
+        maps.close()
     return 0
+
+
+def print_figures(options, log, maps, targets, folder):
+    for name, select in targets:
+        for held, formats in CLIPBOARDS.items():
+            samples, misses = figures(options, log, maps, select, formats, folder)
+            captures, popovers, translations = samples
+            print("%s, %s on the clipboard:" % (name, held))
+            print("  capture                            " + summary(captures))
+            print("  gesture to popover                 " + summary(popovers))
+            print("  gesture to translation (local)     " + summary(translations))
+            if misses:
+                print("  (%d gestures missed as a double press and walked again)" % misses)
+            sys.stdout.flush()
 
 
 if __name__ == "__main__":

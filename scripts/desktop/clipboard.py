@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """The X11 CLIPBOARD on the test desktop: owned by another process with several formats at once
-(the tests' clipboard owner program), and read format by format with xclip. Importable by the
-desktop tests."""
+(the tests' clipboard owner program), and read format by format with xclip; PNG images to put on
+it. Importable by the desktop tests and figures."""
 
 import os
+import random
 import select
 import signal
+import struct
 import subprocess
+import zlib
 
 READY_SECONDS = 30
 
@@ -62,3 +65,17 @@ def read(target):
     except subprocess.TimeoutExpired:
         return None
     return result.stdout if result.returncode == 0 else None
+
+
+def png(width, height, seed=1):
+    """A PNG of random opaque pixels: noise does not compress, so the file is about 3 bytes a
+    pixel, a stand-in for a photo a user copied."""
+    noise = random.Random(seed)
+    rows = b"".join(b"\0" + noise.randbytes(width * 3) for _ in range(height))
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(rows, 1)) + chunk(b"IEND", b""))

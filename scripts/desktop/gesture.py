@@ -109,6 +109,17 @@ def focused_window():
     return xdotool("getwindowfocus", "-f").strip()
 
 
+def windows_in_play():
+    """Which windows have the focus, are active and are under the pointer, with their names: what
+    a failure of an input check needs to be understood."""
+    def named(window):
+        return "%s %r" % (window, xdotool("getwindowname", window).strip()) if window else "none"
+    under = dict(line.split("=", 1) for line in
+                 xdotool("getmouselocation", "--shell").split()).get("WINDOW", "")
+    return "focus on %s, active %s, under the pointer %s" % (
+        named(focused_window()), named(xdotool("getactivewindow").strip()), named(under))
+
+
 def press_and_hold():
     """The gesture up to the hold: tap, then press again well within 0.4 s."""
     xdotool("keydown", "Control_L", "keyup", "Control_L", "sleep", "0.1", "keydown", "Control_L")
