@@ -35,10 +35,16 @@ public:
     // (see `insertText`). Returns whether it went anywhere; when not, the log says why.
     static bool
     clickPasteMenuCommandForApplicationThatContainsAXElement(const std::u16string& andPasteText);
-    // The same into `element`, which must itself be an application element.
+    // The same into `element`, which must itself be an application element; into its
+    // `focusedElement` first when one is given (the one that had the focus earlier: an
+    // application that has just got the focus back may not say yet which element has it).
     static bool
     clickPasteMenuCommandForApplicationAXElement(const std::optional<AXUIElement>& element,
-                                                 const std::u16string& andPasteText);
+                                                 const std::u16string& andPasteText,
+                                                 const std::optional<AXUIElement>& focusedElement);
+    // The element of `application` that has its keyboard focus.
+    static std::optional<AXUIElement>
+    getFocusedElementOfApplication(const AXUIElement& application);
 
     // The text the front application (the Books reader) copies on Command-C, cleaned of what the
     // reader adds to it.

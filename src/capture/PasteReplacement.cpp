@@ -25,12 +25,13 @@ bool AccessibilityManager::clickPasteMenuCommandForApplicationThatContainsAXElem
 }
 
 bool AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
-    const std::optional<AXUIElement>& element, const std::u16string& andPasteText) {
+    const std::optional<AXUIElement>& element, const std::u16string& andPasteText,
+    const std::optional<AXUIElement>& focusedElement) {
     if (!element || !isApplicationElement(*element)) {
         Platform::current().log->write("Nothing pasted: no application has the keyboard focus");
         return false;
     }
-    return insertText(*element, std::nullopt, andPasteText);
+    return insertText(*element, focusedElement, andPasteText);
 }
 
 } // namespace velquin

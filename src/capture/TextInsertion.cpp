@@ -90,12 +90,12 @@ bool pasteWithKeystroke(const std::optional<AXUIElement>& focused, const std::u1
 
 } // namespace
 
-bool insertText(const AXUIElement& application, const std::optional<AXUIElement>& pointed,
+bool insertText(const AXUIElement& application, const std::optional<AXUIElement>& target,
                 const std::u16string& text) {
     const auto focused = focusedElementOf(application);
     std::vector<AXUIElement> candidates;
-    if (pointed) {
-        candidates.push_back(*pointed);
+    if (target) {
+        candidates.push_back(*target);
     }
     if (focused) {
         candidates.push_back(*focused);

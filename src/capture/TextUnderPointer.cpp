@@ -82,6 +82,11 @@ std::optional<AXUIElement> AccessibilityManager::getActiveApplicationElement() {
     return asElement(systemWide.copyAttributeValue(AXAttribute::focusedApplication));
 }
 
+std::optional<AXUIElement>
+AccessibilityManager::getFocusedElementOfApplication(const AXUIElement& application) {
+    return focusedElementOf(application);
+}
+
 bool AccessibilityManager::waitUntilApplicationHasKeyboardFocus(const AXUIElement& application,
                                                                 double seconds) {
     const auto pid = application.processIdentifier();

@@ -68,6 +68,10 @@ void TypingModeFlow::showSpotlightTranslationPopup() {
     auto* window = spotlight_->window();
     if (window != nullptr && !window->panel().isVisible()) {
         typingForApplication_ = AccessibilityManager::getActiveApplicationElement();
+        typingForElement_ =
+            typingForApplication_
+                ? AccessibilityManager::getFocusedElementOfApplication(*typingForApplication_)
+                : std::nullopt;
     }
     spotlight_->toggle();
 }
@@ -123,8 +127,10 @@ void TypingModeFlow::pasteSpotlightTranslation(const std::u16string& translation
     // Gone before the paste, so that the paste reaches the user's application.
     spotlight_->close();
     auto application = std::exchange(typingForApplication_, std::nullopt);
+    auto element = std::exchange(typingForElement_, std::nullopt);
     if (!application || !application->processIdentifier()) {
         application = AccessibilityManager::getActiveApplicationElement();
+        element.reset();
     }
     if (application && !AccessibilityManager::waitUntilApplicationHasKeyboardFocus(
                            *application, focusReturnSeconds)) {
@@ -132,7 +138,7 @@ void TypingModeFlow::pasteSpotlightTranslation(const std::u16string& translation
                             "into it all the same");
     }
     if (!AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(application,
-                                                                            translation)) {
+                                                                            translation, element)) {
         return;
     }
     services_.analytics.sendPastedSpotlightTranslationAnalytics();

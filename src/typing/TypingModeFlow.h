@@ -56,6 +56,8 @@ private:
     std::vector<NotificationCenter::ObserverId> observers_;
     // The application that was in front when the panel last opened: Enter pastes into it.
     std::optional<AXUIElement> typingForApplication_;
+    // Its element that had the keyboard focus then.
+    std::optional<AXUIElement> typingForElement_;
     // The row shows the failure text, not a translation.
     bool detailsShowError_ = false;
     // Lets completions that outlive the flow find it gone.

@@ -69,11 +69,14 @@ TEST_F(PasteReplacementTest, NothingHappensWhenTheApplicationHasQuitOrCannotPast
 
 TEST_F(PasteReplacementTest, PastingIntoAnApplicationTakesOnlyTheApplicationElementItself) {
     const auto changeCount = desktop.pasteboard.changeCount();
-    AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(std::nullopt, u"Hallo");
-    AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(window->element(), u"Hallo");
+    AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(std::nullopt, u"Hallo",
+                                                                       std::nullopt);
+    AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(window->element(), u"Hallo",
+                                                                       std::nullopt);
     expectNothingHappened(changeCount);
 
-    AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(root.element(), u"Hallo");
+    AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(root.element(), u"Hallo",
+                                                                       std::nullopt);
     desktop.runLoop.runFor(1);
     EXPECT_EQ(editor.text(), u"Hallo world");
     EXPECT_EQ(desktop.pasteboard.items(), restored(userItems()));
@@ -81,7 +84,8 @@ TEST_F(PasteReplacementTest, PastingIntoAnApplicationTakesOnlyTheApplicationElem
 
 TEST_F(PasteReplacementTest, AnApplicationThatReadsAfterTheWaitPastesTheUsersItems) {
     editor.pasteDelay = 0.2;
-    AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(root.element(), u"Hallo");
+    AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(root.element(), u"Hallo",
+                                                                       std::nullopt);
     desktop.runLoop.runFor(1);
     EXPECT_EQ(editor.text(), u"the user's text world");
     EXPECT_EQ(desktop.pasteboard.items(), restored(userItems()));
@@ -92,7 +96,8 @@ TEST_F(PasteReplacementTest, TwoPasteItemsPasteTheTextTwice) {
         seenAtPress.push_back(desktop.pasteboard.items());
         editor.pasteOverSelection();
     });
-    AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(root.element(), u"Hallo");
+    AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(root.element(), u"Hallo",
+                                                                       std::nullopt);
     EXPECT_EQ(editor.text(), u"HalloHallo world");
     EXPECT_EQ(seenAtPress.size(), 2u);
     EXPECT_DOUBLE_EQ(desktop.runLoop.uptime(), 0.30);

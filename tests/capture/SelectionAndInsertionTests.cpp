@@ -69,8 +69,8 @@ TEST_F(SelectionAndInsertionTest, EditableTextTakesThePasteOverTheSelectionOrAtT
         AccessibilityManager::clickPasteMenuCommandForApplicationThatContainsAXElement(u"Hallo"));
     EXPECT_EQ(editor.text(), u"Hallo world");
     // The caret is after the insertion now; the typing mode's paste goes there.
-    EXPECT_TRUE(
-        AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(root.element(), u"!"));
+    EXPECT_TRUE(AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
+        root.element(), u"!", std::nullopt));
     EXPECT_EQ(editor.text(), u"Hallo! world");
     expectUntouched(changeCount, 0);
 }
@@ -91,8 +91,8 @@ TEST_F(SelectionAndInsertionTest, WithoutEditableTextThePasteCommandThenTheKeyst
     std::vector<std::vector<SimPasteboardItem>> seen;
     desktop.keyEventPoster.listen(
         editor.pid(), [&](const KeyEvent&) { seen.push_back(desktop.pasteboard.items()); });
-    EXPECT_TRUE(
-        AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(root.element(), u"!"));
+    EXPECT_TRUE(AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
+        root.element(), u"!", std::nullopt));
     ASSERT_EQ(desktop.keyEventPoster.posted().size(), 1u);
     const auto& posted = desktop.keyEventPoster.posted().front();
     EXPECT_EQ(posted.pid, editor.pid());
@@ -105,8 +105,8 @@ TEST_F(SelectionAndInsertionTest, WithoutEditableTextThePasteCommandThenTheKeyst
 
 TEST_F(SelectionAndInsertionTest, NothingToPasteIntoIsReportedNotPretendedAway) {
     const auto changeCount = desktop.pasteboard.changeCount();
-    EXPECT_FALSE(
-        AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(std::nullopt, u"Hallo"));
+    EXPECT_FALSE(AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
+        std::nullopt, u"Hallo", std::nullopt));
     EXPECT_TRUE(desktop.log.contains("Nothing pasted: no application has the keyboard focus"));
 
     // A terminal-like element in front: no editable text, no Paste command, no keystroke.
@@ -114,8 +114,8 @@ TEST_F(SelectionAndInsertionTest, NothingToPasteIntoIsReportedNotPretendedAway) 
     auto& terminal = window->addChild(u"AXUnknown");
     terminal.onSet(AXAttribute::value, [](const AXValue&) { return false; });
     editor.setFocusedElement(&terminal);
-    EXPECT_FALSE(
-        AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(root.element(), u"x"));
+    EXPECT_FALSE(AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
+        root.element(), u"x", std::nullopt));
     EXPECT_TRUE(desktop.log.contains("Nothing pasted: the application takes no text, has no "
                                      "enabled Paste command and no focused text to paste into"));
     EXPECT_TRUE(desktop.keyEventPoster.posted().empty());

@@ -185,6 +185,25 @@ TEST_F(TypingModeTest, EnterPastesIntoTheApplicationInFrontWhenThePanelOpened) {
                                       "pasting into it all the same"));
 }
 
+TEST_F(TypingModeTest, EnterPastesIntoTheElementThatHadTheFocusWhenThePanelOpened) {
+    auto& window = editor.addWindow(u"Letter", {{100, 100}, {800, 600}});
+    auto& view = editor.addTextView(window, {{120, 150}, {700, 500}}, true);
+    editor.pasteItem().set(AXAttribute::enabled, {AXNumber{std::int64_t{0}}});
+    openPanel();
+    typeAndPause(u"Hello");
+    answer(0, "Hallo");
+    // Just back in front, the editor does not say yet which of its elements has the focus.
+    editor.setFocusedElement(nullptr);
+
+    input().pressEnter();
+
+    EXPECT_EQ(editor.text(), u"Dear Hallo");
+    EXPECT_EQ(view.pressCount(), 0);
+    EXPECT_EQ(desktop.pasteboard.items(),
+              std::vector<SimPasteboardItem>{SimPasteboard::stringItem(u"the user's")});
+    EXPECT_TRUE(desktop.log.contains("Pasted Hallo"));
+}
+
 TEST_F(TypingModeTest, EnterThatPastesNothingSaysWhyAndSendsNoPastedEvent) {
     editor.pasteItem().set(AXAttribute::enabled, {AXNumber{std::int64_t{0}}});
     openPanel();
