@@ -7,11 +7,10 @@
 #include <unistd.h>
 
 namespace velquin {
-namespace {
 
 // libatspi keeps its connection for the life of the process, and after an init that found no
 // bus any further call of it aborts: the outcome of the one init is kept.
-bool connectOnce() {
+bool joinAccessibilityBus() {
     static const bool connected = [] {
         const int result = atspi_init();
         // 1: an earlier caller in this process already connected.
@@ -20,11 +19,9 @@ bool connectOnce() {
     return connected;
 }
 
-} // namespace
-
 AtspiAccessibility::AtspiAccessibility(const std::string& displayName)
     : x11_(std::make_shared<X11Connection>(displayName))
-    , connected_(connectOnce()) {}
+    , connected_(joinAccessibilityBus()) {}
 
 AXUIElement AtspiAccessibility::createSystemWide() {
     return AXUIElement(

@@ -9,6 +9,10 @@ namespace velquin {
 
 class X11Connection;
 
+// Joins the session's accessibility bus on the first call in the process; whether this process
+// is on it. No other libatspi call may be made when it is not.
+bool joinAccessibilityBus();
+
 // The accessibility interface over the session's accessibility bus (libatspi), with X11 for
 // what the bus cannot tell: which window is under a point, and which one is active.
 class AtspiAccessibility final : public Accessibility {

@@ -1,10 +1,12 @@
 #include "X11Workspace.h"
 
+#include "AtspiFocusWait.h"
 #include "X11Connection.h"
 #include "X11WindowProperties.h"
 #include "backends/linux/ui/KeyboardFocusWait.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace velquin {
 
@@ -45,7 +47,14 @@ std::optional<RunningApplication> X11Workspace::frontmostApplication() const {
 }
 
 bool X11Workspace::waitUntilApplicationHasKeyboardFocus(int pid, double timeoutSeconds) {
-    return waitForKeyboardFocus(displayName_, pid, timeoutSeconds);
+    const auto start = std::chrono::steady_clock::now();
+    if (!waitForKeyboardFocus(displayName_, pid, timeoutSeconds)) {
+        return false;
+    }
+    // The X server has given the focus back; the application must also have taken it in, or
+    // it names no focused element to paste into.
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    return waitForFocusedElement(pid, timeoutSeconds - spent.count());
 }
 
 } // namespace velquin
