@@ -95,24 +95,17 @@ desktop_stop() {
     fi
 }
 
-desktop_display_is_free() {
-    [ ! -e "/tmp/.X11-unix/X$1" ] && [ ! -e "/tmp/.X$1-lock" ]
-}
-
+# Xvfb chooses a free display number itself and writes it to fd 3: a number chosen here could be
+# taken by another desktop starting at the same time, whose server would then answer for ours.
 desktop_start_x() {
-    local n
-    for ((n = 90; n < 200; n++)); do
-        desktop_display_is_free "$n" || continue
-        desktop_spawn xvfb Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp
-        export DISPLAY=":$n"
-        # Another server may take the number between the check and the start: then try the next.
-        if wait_until 15 "Xvfb on :$n" xdpyinfo && desktop_running xvfb; then
-            return 0
-        fi
-        desktop_end xvfb
-    done
-    desktop_log "no free X display between :90 and :199"
-    return 1
+    local number_file="$DESKTOP_DIR/display-number"
+    : >"$number_file"
+    desktop_spawn xvfb Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file"
+    if ! wait_until 15 "Xvfb's display number" grep -q '[0-9]' "$number_file"; then
+        return 1
+    fi
+    export DISPLAY=":$(tr -dc 0-9 <"$number_file")"
+    wait_until 15 "Xvfb on $DISPLAY" xdpyinfo
 }
 
 desktop_bus_has() {
