@@ -204,6 +204,9 @@ desktop_start_velquin() {
         desktop_answer_dialog "$pid"
         wait_until 60 "velquin's tray icon" desktop_tray_ready
     fi
+    # Start-up goes on after the tray icon and ends by taking the moment as the last Control
+    # press: a first Control press within 0.4 s of that would start the gesture by itself.
+    sleep 1
 }
 
 desktop_tray_ready() { "$DESKTOP_PYTHON" "$DESKTOP_HERE/tray_menu.py" ready; }
