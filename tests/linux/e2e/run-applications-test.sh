@@ -14,16 +14,8 @@ text="Hello world. Velquin translates the text under the pointer."
 
 source "$here/velquin-desktop.sh"
 source "$here/../../../scripts/desktop/applications.sh"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset LANGUAGE
-desktop_start --openbox
-trap stop_velquin_desktop EXIT
-desktop_start_endpoint 300
-desktop_start_watcher 300
-printf '%s\n' "$text" >"$DESKTOP_DIR/sample.txt"
-desktop_start_editor "$DESKTOP_DIR/sample.txt"
-# Before the other windows, so that its welcome is in front when answered.
-desktop_start_velquin "$velquin"
+# Velquin before the other windows, so that its welcome is in front when answered.
+start_velquin_desktop "$velquin" "$text" --openbox
 desktop_start_applications "$text"
 "$DESKTOP_PYTHON" "$here/application_checks.py" --suite "$suite" --pid "$(desktop_pid velquin)" \
     --preferences "$XDG_CONFIG_HOME/velquin/preferences.json" --log "$DESKTOP_LOGS/velquin.log" \
