@@ -363,10 +363,11 @@ TEST_F(HitTestDesktopTest, Gtk4WindowRelativeExtentsAreFoundOnTheScreen) {
 }
 
 TEST_F(HitTestDesktopTest, AnOwnerThatNeverAnswersGivesNoSelectedTextAndHoldsNothingUp) {
-    const SilentSelectionOwner silent(desktop_->display(), "Silent client", 600, 500);
+    SilentSelectionOwner silent(desktop_->display(), "Silent client", 600, 500);
     std::optional<AXUIElement> window;
     ASSERT_TRUE(pumpUntil(
         [&] {
+            silent.raise();
             window = elementAt({650, 550});
             return window && stringOf(*window, AXAttribute::title) == u"Silent client";
         },

@@ -18,11 +18,15 @@ public:
     SilentSelectionOwner(const SilentSelectionOwner&) = delete;
     SilentSelectionOwner& operator=(const SilentSelectionOwner&) = delete;
 
+    // Puts the window on top again: the applications of the desktop may map theirs later.
+    void raise();
+
     // A process that does not exist, so no application on the bus has it.
     static constexpr unsigned long pid = 4194304;
 
 private:
     Display* display_;
+    unsigned long window_;
 };
 
 } // namespace velquin
