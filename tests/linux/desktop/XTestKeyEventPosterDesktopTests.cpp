@@ -41,7 +41,9 @@ public:
         auto environment = GuiTestDesktop::environment();
         environment["DBUS_SESSION_BUS_ADDRESS"] = bus_.address();
         environment["XDG_RUNTIME_DIR"] = (folder_.path() / "runtime").string();
-        environment["XDG_CONFIG_HOME"] = (folder_.path() / "config").string();
+        // Its own HOME: mousepad keeps autosaved sessions there, and restoring another run's
+        // makes it wait for a desktop portal at start.
+        environment["HOME"] = folder_.path().string();
         environment["GSETTINGS_BACKEND"] = "memory";
         environment["NO_AT_BRIDGE"] = "1";
         editor_ = std::make_unique<ChildProcess>(
