@@ -1,7 +1,5 @@
 #include "capture/CharacterSets.h"
 
-#include "platform/Text.h"
-
 #include <utf8proc.h>
 
 namespace velquin {
@@ -40,22 +38,28 @@ bool containsLetters(const std::optional<std::u16string>& string) {
     if (!string) {
         return false;
     }
-    // Through UTF-8 so that characters outside the Basic Multilingual Plane are judged whole; a
-    // lone surrogate becomes U+FFFD, which is no letter.
-    const auto utf8 = toUtf8(*string);
-    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
-    auto remaining = static_cast<utf8proc_ssize_t>(utf8.size());
-    while (remaining > 0) {
-        utf8proc_int32_t codePoint = 0;
-        const auto length = utf8proc_iterate(bytes, remaining, &codePoint);
-        if (length <= 0) {
-            return false;
+    // Decoded in place, stopping at the first letter, so that a long text costs only as far as
+    // its first letter. Characters outside the Basic Multilingual Plane are judged whole; a lone
+    // surrogate is no letter.
+    const auto& units = *string;
+    for (std::size_t index = 0; index < units.size(); ++index) {
+        auto codePoint = static_cast<utf8proc_int32_t>(units[index]);
+        const bool leading = codePoint >= 0xD800 && codePoint <= 0xDBFF;
+        const bool trailing = codePoint >= 0xDC00 && codePoint <= 0xDFFF;
+        if (trailing) {
+            continue;
+        }
+        if (leading) {
+            if (index + 1 == units.size() || units[index + 1] < 0xDC00 ||
+                units[index + 1] > 0xDFFF) {
+                continue;
+            }
+            codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (units[index + 1] - 0xDC00);
+            ++index;
         }
         if (isLetterCategory(utf8proc_category(codePoint))) {
             return true;
         }
-        bytes += length;
-        remaining -= length;
     }
     return false;
 }

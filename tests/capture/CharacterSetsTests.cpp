@@ -26,6 +26,10 @@ TEST(ContainsLettersTest, LettersAndMarksOfAnyScriptCount) {
         {u"\U0001F600", false},
         // A lone surrogate is no character at all.
         {std::u16string(1, u'\xD835'), false},
+        {std::u16string(1, u'\xDC00'), false},
+        // ... and does not hide the letter after it.
+        {std::u16string{u'\xD835', u'a'}, true},
+        {std::u16string{u'\xDC00', u'\xDC00', u'b'}, true},
         // Roman numeral twelve is a number (Nl), not a letter.
         {u"\u216B", false},
     };
