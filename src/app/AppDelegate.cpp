@@ -40,6 +40,10 @@ void AppDelegate::applicationDidFinishLaunching() {
     googleTranslator = std::make_unique<GoogleTranslateByURL>(
         appServices_.http, appServices_.log, appServices_.settings.translationHost,
         appServices_.settings.translationClient);
+    // Unusable settings must not send the text where the defaults point.
+    if (const auto& unusable = appServices_.settings.unusableBecause) {
+        googleTranslator->refuseEveryRequest(*unusable);
+    }
 
     appServices_.appMover.moveToApplicationsFolderIfNecessary();
 

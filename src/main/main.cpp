@@ -36,6 +36,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/PreferencesStore.h"
 #include "platform/Settings.h"
+#include "platform/SettingsProblemAlert.h"
 #include "platform/StderrLog.h"
 #include "platform/Text.h"
 
@@ -90,6 +91,9 @@ int main(int argc, char** argv) {
     QtWindows windows;
     QtPopovers popovers;
     QtAlerts alerts;
+    if (const auto problems = settingsProblemAlert(settings)) {
+        alerts.runModal(*problems);
+    }
     FeedUpdater updater(http, runLoop, log, settings.updateFeedUrl, VELQUIN_VERSION,
                         [&alerts](const UpdateCheckResult& result) {
                             alerts.runModal(updateCheckAlert(result, VELQUIN_VERSION));

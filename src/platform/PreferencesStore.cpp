@@ -1,88 +1,29 @@
 #include "platform/PreferencesStore.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include "platform/AtomicFileReplace.h"
+#include "platform/PreferencesFileFormat.h"
+#include "platform/RegularFileRead.h"
+#include "platform/SetAside.h"
+
+#include <cmath>
 #include <system_error>
 
 namespace velquin {
 namespace {
 
-// File layout: {"format": 1, "values": {"key": {"type": "bool|integer|real|string|data",
-// "value": ...}}}; data is stored as lower-case hexadecimal.
-constexpr int fileFormat = 1;
+// Far above any real preferences file; bounds what a stray device or a huge file costs.
+constexpr std::size_t maxFileBytes = 16 * 1024 * 1024;
 
-std::string toHex(const PreferenceData& data) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(data.size() * 2);
-    for (const auto byte : data) {
-        hex.push_back(digits[byte >> 4]);
-        hex.push_back(digits[byte & 0xF]);
+// The directory entry that holds the bad contents: what a link leads to when that is a regular
+// file (so the link stays and later writes go through it), else the entry itself, so that
+// nothing but a regular file outside our folder is ever moved.
+std::filesystem::path entryToSetAside(const std::filesystem::path& file) {
+    std::error_code error;
+    if (const auto target = finalLinkTarget(file);
+        target && std::filesystem::is_regular_file(*target, error)) {
+        return *target;
     }
-    return hex;
-}
-
-std::optional<PreferenceData> fromHex(const std::string& hex) {
-    if (hex.size() % 2 != 0) {
-        return std::nullopt;
-    }
-    PreferenceData data;
-    data.reserve(hex.size() / 2);
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        unsigned value = 0;
-        std::istringstream digits(hex.substr(i, 2));
-        if (!(digits >> std::hex >> value) || !digits.eof()) {
-            return std::nullopt;
-        }
-        data.push_back(static_cast<std::uint8_t>(value));
-    }
-    return data;
-}
-
-nlohmann::json encode(const PreferenceValue& value) {
-    return std::visit(
-        [](const auto& v) -> nlohmann::json {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>) {
-                return {{"type", "bool"}, {"value", v}};
-            } else if constexpr (std::is_same_v<T, std::int64_t>) {
-                return {{"type", "integer"}, {"value", v}};
-            } else if constexpr (std::is_same_v<T, double>) {
-                return {{"type", "real"}, {"value", v}};
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                return {{"type", "string"}, {"value", v}};
-            } else {
-                return {{"type", "data"}, {"value", toHex(v)}};
-            }
-        },
-        value);
-}
-
-std::optional<PreferenceValue> decode(const nlohmann::json& entry) {
-    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) {
-        return std::nullopt;
-    }
-    const auto& type = entry["type"];
-    const auto& value = entry["value"];
-    if (type == "bool" && value.is_boolean()) {
-        return value.get<bool>();
-    }
-    if (type == "integer" && value.is_number_integer()) {
-        return value.get<std::int64_t>();
-    }
-    if (type == "real" && value.is_number()) {
-        return value.get<double>();
-    }
-    if (type == "string" && value.is_string()) {
-        return value.get<std::string>();
-    }
-    if (type == "data" && value.is_string()) {
-        if (auto data = fromHex(value.get<std::string>())) {
-            return *data;
-        }
-    }
-    return std::nullopt;
+    return file;
 }
 
 } // namespace
@@ -94,37 +35,32 @@ PreferencesStore::PreferencesStore(Log& log, std::optional<std::filesystem::path
 }
 
 void PreferencesStore::load() {
-    std::error_code error;
-    if (!file_ || !std::filesystem::exists(*file_, error)) {
+    if (!file_) {
         return;
     }
-    std::ifstream in(*file_, std::ios::binary);
-    std::stringstream contents;
-    contents << in.rdbuf();
-    const auto document = nlohmann::json::parse(contents.str(), nullptr, false);
-    std::map<std::string, PreferenceValue> loaded;
-    bool readable = in.good() && document.is_object() &&
-                    document.value("format", 0) == fileFormat && document.contains("values") &&
-                    document["values"].is_object();
-    if (readable) {
-        for (const auto& [key, entry] : document["values"].items()) {
-            auto value = decode(entry);
-            if (!value) {
-                readable = false;
-                break;
-            }
-            loaded.emplace(key, std::move(*value));
-        }
-    }
-    if (readable) {
-        values_ = std::move(loaded);
+    auto read = readRegularFile(*file_, maxFileBytes);
+    if (read.outcome == RegularFileContents::Outcome::Missing) {
         return;
     }
-    auto aside = *file_;
-    aside += ".unreadable";
-    std::filesystem::rename(*file_, aside, error);
-    log_.write("Preferences file " + file_->string() + " is unreadable; starting from defaults" +
-               (error ? std::string() : ", the old file is kept as " + aside.string()));
+    std::string problem = std::move(read.problem);
+    if (read.outcome == RegularFileContents::Outcome::Read) {
+        auto contents = parsePreferencesFile(read.bytes);
+        values_ = std::move(contents.values);
+        problem = std::move(contents.problem);
+    }
+    if (problem.empty()) {
+        return;
+    }
+    const auto bad = entryToSetAside(*file_);
+    std::string setAsideProblem;
+    const auto aside = setAside(bad, setAsideProblem);
+    mayWrite_ = aside.has_value();
+    log_.write(
+        "Preferences file " + file_->string() + " cannot be used in full: " + problem +
+        (values_.empty() ? "; starting from defaults" : "; keeping the entries it could read") +
+        (aside ? ", the old file is kept as " + aside->string()
+               : ". It cannot be set aside (" + setAsideProblem +
+                     "), so it will not be written over"));
 }
 
 void PreferencesStore::registerDefaults(const std::map<std::string, PreferenceValue>& defaults) {
@@ -158,7 +94,9 @@ std::int64_t PreferencesStore::integerForKey(const std::string& key) const {
     if (const auto* integer = std::get_if<std::int64_t>(&*value)) {
         return *integer;
     }
-    if (const auto* real = std::get_if<double>(&*value)) {
+    // Converted only where the result is defined: finite and within the integer's range.
+    if (const auto* real = std::get_if<double>(&*value);
+        real && std::isfinite(*real) && *real >= -0x1p63 && *real < 0x1p63) {
         return static_cast<std::int64_t>(*real);
     }
     return 0;
@@ -192,27 +130,12 @@ bool PreferencesStore::synchronize() {
     if (!file_) {
         return true;
     }
-    nlohmann::json entries = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        entries[key] = encode(value);
+    if (!mayWrite_) {
+        return false;
     }
-    const nlohmann::json document = {{"format", fileFormat}, {"values", entries}};
-    std::error_code error;
-    std::filesystem::create_directories(file_->parent_path(), error);
-    auto temporary = *file_;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-        if (!out.flush()) {
-            log_.write("Could not write the preferences file " + temporary.string());
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, *file_, error);
-    if (error) {
-        log_.write("Could not replace the preferences file " + file_->string() + ": " +
-                   error.message());
+    std::string problem;
+    if (!replaceFileContents(*file_, serializePreferencesFile(values_), problem)) {
+        log_.write("Could not write the preferences file " + file_->string() + ": " + problem);
         return false;
     }
     return true;

@@ -1,26 +1,24 @@
 #pragma once
 
 #include "platform/Log.h"
+#include "platform/PreferenceValue.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
-#include <variant>
-#include <vector>
 
 namespace velquin {
-
-using PreferenceData = std::vector<std::uint8_t>;
-using PreferenceValue = std::variant<bool, std::int64_t, double, std::string, PreferenceData>;
 
 // The application's preferences: a persistent domain kept in a file, over a registration
 // domain of defaults that is never written. Main thread only.
 class PreferencesStore {
 public:
-    // Reads `file` if it exists. An unreadable or corrupt file is moved aside (never deleted)
-    // with a log line, and the store starts from its defaults. No file: memory only.
+    // Reads `file` if it exists. A file that cannot be used in full (unreadable, not a regular
+    // file, too large, corrupt) is set aside under a name no earlier copy holds, never deleted,
+    // with a log line; the store keeps the entries it could read and defaults for the rest.
+    // When it cannot be set aside, it is never written over either. No file: memory only.
     PreferencesStore(Log& log, std::optional<std::filesystem::path> file);
 
     void registerDefaults(const std::map<std::string, PreferenceValue>& defaults);
@@ -38,7 +36,8 @@ public:
     void setData(const std::string& key, PreferenceData value) { setObject(key, std::move(value)); }
     void removeObjectForKey(const std::string& key);
 
-    // Writes the persistent domain to the file at once (atomically). False when it could not.
+    // Writes the persistent domain to the file at once (atomically; through a symbolic link to
+    // the file it leads to). False when it could not.
     bool synchronize();
 
 private:
@@ -48,6 +47,8 @@ private:
     std::optional<std::filesystem::path> file_;
     std::map<std::string, PreferenceValue> registered_;
     std::map<std::string, PreferenceValue> values_;
+    // Cleared when a bad file could not be set aside: writing would lose it.
+    bool mayWrite_ = true;
 };
 
 } // namespace velquin

@@ -1,22 +1,79 @@
 #include "platform/Settings.h"
 
-#include <fstream>
+#include "platform/RegularFileRead.h"
+#include "platform/ShallowJson.h"
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace velquin {
+namespace {
+
+// Far above any real settings file.
+constexpr std::size_t maxFileBytes = 1024 * 1024;
+constexpr std::size_t maxDepth = 64;
+// A certificate bundle is only checked for being readable here; curl reads it.
+constexpr std::size_t maxCertificateBytes = 64 * 1024 * 1024;
+// Members that say where the text goes: their default would send it elsewhere.
+constexpr std::string_view membersNamingTheDestination[] = {"translationHost"};
+
+void reportProblem(Settings& settings, Log& log, std::string problem) {
+    log.write(problem);
+    settings.problems.push_back(std::move(problem));
+}
+
+void markUnusable(Settings& settings, Log& log, const std::string& why) {
+    const Settings defaults;
+    auto problems = std::move(settings.problems);
+    settings = defaults;
+    settings.problems = std::move(problems);
+    settings.unusableBecause = why;
+    reportProblem(settings, log, why + "; translations are off until it is fixed");
+}
+
+void checkCertificateBundle(Settings& settings, const std::filesystem::path& file, Log& log) {
+    if (settings.caBundlePath.empty()) {
+        return;
+    }
+    const auto bundle = readRegularFile(settings.caBundlePath, maxCertificateBytes);
+    if (bundle.outcome == RegularFileContents::Outcome::Read) {
+        return;
+    }
+    reportProblem(settings, log,
+                  "Certificate file " + settings.caBundlePath + " named by caBundlePath in " +
+                      file.string() + " cannot be read: " +
+                      (bundle.outcome == RegularFileContents::Outcome::Missing ? "no such file"
+                                                                               : bundle.problem));
+}
+
+} // namespace
 
 Settings loadSettings(const std::filesystem::path& file, Log& log) {
+    const auto read = readRegularFile(file, maxFileBytes);
+    if (read.outcome == RegularFileContents::Outcome::Missing) {
+        return {};
+    }
     Settings settings;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (read.outcome == RegularFileContents::Outcome::Refused) {
+        markUnusable(settings, log,
+                     "Settings file " + file.string() + " cannot be read (" + read.problem + ")");
         return settings;
     }
-    std::stringstream contents;
-    contents << in.rdbuf();
-    const auto document = nlohmann::json::parse(contents.str(), nullptr, false);
-    if (!document.is_object()) {
-        log.write("Settings file " + file.string() + " is not a JSON object; using defaults");
+    settings = parseSettings(read.bytes, file.string(), log);
+    checkCertificateBundle(settings, file, log);
+    return settings;
+}
+
+Settings parseSettings(std::string_view text, const std::string& name, Log& log) {
+    Settings settings;
+    std::string problem;
+    const auto document = parseShallowJson(text, maxDepth, problem);
+    if (!document) {
+        markUnusable(settings, log, "Settings file " + name + " is not JSON (" + problem + ")");
+        return settings;
+    }
+    if (!document->is_object()) {
+        markUnusable(settings, log, "Settings file " + name + " is not a JSON object");
         return settings;
     }
     const std::pair<const char*, std::string*> members[] = {
@@ -27,16 +84,26 @@ Settings loadSettings(const std::filesystem::path& file, Log& log) {
         {"updateFeedUrl", &settings.updateFeedUrl},
         {"fnKey", &settings.fnKey},
     };
-    for (const auto& [name, target] : members) {
-        if (!document.contains(name)) {
+    std::optional<std::string> wrongDestination;
+    for (const auto& [member, target] : members) {
+        if (!document->contains(member)) {
             continue;
         }
-        if (document[name].is_string()) {
-            *target = document[name].get<std::string>();
-        } else {
-            log.write(std::string("Settings member ") + name +
-                      " is not a string; using its default");
+        if ((*document)[member].is_string()) {
+            *target = (*document)[member].get<std::string>();
+            continue;
         }
+        const auto wrong =
+            std::string("Settings member ") + member + " in " + name + " is not a string";
+        if (std::ranges::find(membersNamingTheDestination, member) !=
+            std::end(membersNamingTheDestination)) {
+            wrongDestination = wrong;
+        } else {
+            reportProblem(settings, log, wrong + "; using its default");
+        }
+    }
+    if (wrongDestination) {
+        markUnusable(settings, log, *wrongDestination);
     }
     return settings;
 }

@@ -3,7 +3,10 @@
 #include "platform/Log.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace velquin {
 
@@ -22,12 +25,23 @@ struct Settings {
     // X keysym name of the key that stands in for fn, which Linux keyboards rarely deliver;
     // empty: no key does.
     std::string fnKey = "Super_R";
+
+    // Set when the settings file exists but cannot be used, saying which file and why: the
+    // translations are refused rather than sent where the defaults point.
+    std::optional<std::string> unusableBecause;
+    // Each problem the user should hear of at start, one sentence each; empty when none.
+    std::vector<std::string> problems;
 };
 
 // Reads a JSON object whose members override the defaults above ("translationHost",
 // "translationClient", "caBundlePath", "analyticsBaseUrl", "updateFeedUrl", "fnKey"). A missing
-// file gives the defaults; an unreadable one, or a member of the wrong type, gives the defaults
-// for what it could not read, with a log line.
+// file gives the defaults. A file that cannot be read, is not a regular file or is not a JSON
+// object, or whose translationHost is not a string, is unusable. Any other member of the wrong
+// type keeps its default. A caBundlePath naming a file that cannot be read is a problem. Each
+// problem is also a log line.
 Settings loadSettings(const std::filesystem::path& file, Log& log);
+
+// The same for the contents `text` of the settings file called `name`; reads no file.
+Settings parseSettings(std::string_view text, const std::string& name, Log& log);
 
 } // namespace velquin

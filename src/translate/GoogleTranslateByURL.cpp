@@ -93,6 +93,11 @@ void GoogleTranslateByURL::translateText(const std::u16string& text,
                                          const std::string& intoLanguage,
                                          TranslationCompletion translationCompletionBlock) {
     cancelCurrentTranslationRequestIfAny();
+    if (refusal_) {
+        log_.write("translateText: nothing sent: " + *refusal_);
+        translationCompletionBlock(false, u"", std::nullopt, u"Unable to translate text.");
+        return;
+    }
     log_.write("translateText: " + toUtf8(text) + ", into language: " + intoLanguage);
     HttpRequest request;
     request.url = translationAddress(host_, client_, intoLanguage, text);

@@ -23,6 +23,8 @@ public:
     void translateText(const std::u16string& text, const std::string& intoLanguage,
                        TranslationCompletion translationCompletionBlock);
     void cancelCurrentTranslationRequestIfAny();
+    // From now on every translation fails at once and nothing is sent; `why` goes to the log.
+    void refuseEveryRequest(std::string why) { refusal_ = std::move(why); }
 
     // The translated text of a reply, or no value. When `guessedLanguageCode` is given it is
     // set to the detected source language, or emptied.
@@ -34,6 +36,7 @@ private:
     Log& log_;
     std::string host_;
     std::string client_;
+    std::optional<std::string> refusal_;
     std::atomic<std::shared_ptr<HttpTask>> urlSessionTask;
 };
 

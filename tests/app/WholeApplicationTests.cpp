@@ -68,6 +68,23 @@ TEST(WholeApplicationTest, APopoverTheUserClickedAwayTakesTheRestOfItsGesture) {
     EXPECT_EQ(run.shell.windows.windows().size(), 2u);
 }
 
+TEST(WholeApplicationTest, UnusableSettingsFailEveryTranslationWithoutSendingTheText) {
+    SimulatedRun run;
+    run.settings = Settings{};
+    run.settings.unusableBecause = "Settings file settings.json is not JSON";
+    run.start();
+
+    run.startGesture();
+    run.desktop.runLoop.runFor(0.6);
+    EXPECT_EQ(run.desktop.http.requestCount(), 0u);
+    const auto field = run.app().popOverViewController->textField.lock();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->attributedStringValue(),
+              (AttributedString{u"Unable to translate text.", NamedColor::Gray}));
+    EXPECT_TRUE(run.desktop.log.contains(
+        "translateText: nothing sent: Settings file settings.json is not JSON"));
+}
+
 TEST(WholeApplicationTest, OptionSpaceOpensTheTypingPanelAndEnterPastesIntoTheFocusedEditor) {
     SimulatedRun run;
     run.realTypingMode = true;

@@ -1,9 +1,14 @@
 #include "backends/sim/SimLog.h"
 #include "platform/Settings.h"
+#include "platform/SettingsProblemAlert.h"
+#include "platform/Text.h"
+#include "support/TemporaryDirectory.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace velquin {
 namespace {
@@ -34,6 +39,78 @@ TEST(SettingsTest, FileOverridesWhatItNamesAndKeepsDefaultsForTheRest) {
     SimLog log;
     EXPECT_EQ(loadSettings(file, log).translationClient, "gtx");
     EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(SettingsTest, AFileThatCannotBeUsedTurnsTranslationsOffAndSaysWhy) {
+    TemporaryDirectory folder;
+    const auto file = folder.path() / "settings.json";
+    const auto write = [&](const std::string& contents) {
+        return [&file, contents] { std::ofstream(file, std::ios::binary) << contents; };
+    };
+    struct Case {
+        std::string name;
+        std::function<void()> fixture;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"not JSON", write(R"({"translationHost": "private.example")"), "is not JSON"},
+        {"an array", write(R"(["translationHost", "private.example"])"), "not a JSON object"},
+        {"deeply nested", write(std::string(100'000, '[')), "is not JSON"},
+        {"a host of the wrong type", write(R"({"translationHost": ["private.example"]})"),
+         "translationHost"},
+        {"a folder", [&] { std::filesystem::create_directory(file); }, "cannot be read"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "cannot be read"},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", file); },
+         "cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(file);
+        c.fixture();
+        SimLog log;
+        const auto settings = loadSettings(file, log);
+        ASSERT_TRUE(settings.unusableBecause);
+        EXPECT_NE(settings.unusableBecause->find(file.string()), std::string::npos);
+        EXPECT_NE(settings.unusableBecause->find(c.why), std::string::npos)
+            << *settings.unusableBecause;
+        EXPECT_EQ(log.lines().size(), 1u);
+        const auto alert = settingsProblemAlert(settings);
+        ASSERT_TRUE(alert);
+        EXPECT_NE(toUtf8(alert->informativeText).find(file.string()), std::string::npos);
+    }
+}
+
+TEST(SettingsTest, ProblemsThatLeaveTranslationsOnAreStillReported) {
+    TemporaryDirectory folder;
+    const auto file = folder.path() / "settings.json";
+    const auto bundle = folder.path() / "ca.pem";
+    std::ofstream(bundle) << "-----BEGIN CERTIFICATE-----\n";
+    struct Case {
+        std::string contents;
+        std::size_t problems;
+    };
+    const Case cases[] = {
+        {R"({"translationHost": "private.example", "caBundlePath": ")" + bundle.string() + "\"}",
+         0},
+        {R"({"translationHost": "private.example", "caBundlePath": ")" +
+             (folder.path() / "missing.pem").string() + "\"}",
+         1},
+        {R"({"translationHost": "private.example", "caBundlePath": ")" + folder.path().string() +
+             "\"}",
+         1},
+        {R"({"translationHost": "private.example", "fnKey": false})", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contents);
+        std::ofstream(file) << c.contents;
+        SimLog log;
+        const auto settings = loadSettings(file, log);
+        EXPECT_FALSE(settings.unusableBecause);
+        EXPECT_EQ(settings.translationHost, "private.example");
+        EXPECT_EQ(settings.problems.size(), c.problems);
+        EXPECT_EQ(log.lines().size(), c.problems);
+        EXPECT_EQ(settingsProblemAlert(settings).has_value(), c.problems > 0);
+    }
 }
 
 } // namespace
