@@ -1,5 +1,7 @@
 #include "gesture/TranslationController.h"
 
+#include <limits>
+
 namespace velquin {
 namespace {
 constexpr double doublePressWindowSeconds = 0.4;
@@ -56,9 +58,15 @@ void TranslationController::keyboardTapEvent(const FlagsChangedEvent& event) {
         } else if (optionFlag && event.keyCode == KeyCode::LeftOption && controlIsDoublePressed) {
             altPressedWhenControlIsDoublePressed();
         }
-    } else if (event.keyCode == KeyCode::LeftControl && controlIsDoublePressed) {
-        controlIsDoublePressed = false;
-        controlDoublePressReleased();
+    } else if (event.keyCode == KeyCode::LeftControl) {
+        // Control+T is a shortcut, not a tap: the next press must not pair with this one.
+        if (event.endsChord) {
+            lastControlKeyPressedTime = -std::numeric_limits<double>::infinity();
+        }
+        if (controlIsDoublePressed) {
+            controlIsDoublePressed = false;
+            controlDoublePressReleased();
+        }
     }
 }
 

@@ -25,6 +25,9 @@ inline constexpr std::uint16_t RightControl = 62;
 struct FlagsChangedEvent {
     std::uint64_t modifierFlags = 0;
     std::uint16_t keyCode = 0;
+    // On a modifier's release: another key went down while it was held, so its press was part
+    // of a shortcut (Control+T), not a tap of its own.
+    bool endsChord = false;
 };
 
 using FlagsChangedHandler = std::function<void(const FlagsChangedEvent&)>;

@@ -17,6 +17,8 @@ constexpr FlagsChangedEvent leftOptionDownWithFn{
     ModifierFlags::Control | ModifierFlags::Option | ModifierFlags::Function, KeyCode::LeftOption};
 // With the right key held, the left key's release still carries the Control flag.
 constexpr FlagsChangedEvent leftControlUpRightHeld{ModifierFlags::Control, KeyCode::LeftControl};
+// Released after another key went down under it: Control+T.
+constexpr FlagsChangedEvent leftControlUpAfterChord{0, KeyCode::LeftControl, true};
 
 struct Step {
     double after;
@@ -103,6 +105,36 @@ const DetectorCase detectorCases[] = {
       {0.1, rightControlUp},
       {0.1, leftControlDown},
       {0.1, leftControlUp}},
+     1,
+     1,
+     {"de"}},
+    {"AQuickPressAfterAChordDoesNotStart",
+     {{1, leftControlDown}, {0.1, leftControlUpAfterChord}, {0.1, leftControlDown}},
+     0,
+     0,
+     {}},
+    {"TwoQuickChordsDoNotStart",
+     {{1, leftControlDown},
+      {0.1, leftControlUpAfterChord},
+      {0.1, leftControlDown},
+      {0.1, leftControlUpAfterChord}},
+     0,
+     0,
+     {}},
+    {"AChordThenADoubleTapStarts",
+     {{1, leftControlDown},
+      {0.1, leftControlUpAfterChord},
+      {0.1, leftControlDown},
+      {0.1, leftControlUp},
+      {0.1, leftControlDown}},
+     1,
+     0,
+     {"de"}},
+    {"AChordEndingTheGestureEndsIt",
+     {{1, leftControlDown},
+      {0.1, leftControlUp},
+      {0.1, leftControlDown},
+      {0.1, leftControlUpAfterChord}},
      1,
      1,
      {"de"}},

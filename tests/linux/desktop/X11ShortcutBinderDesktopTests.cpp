@@ -1,6 +1,8 @@
+#include "ChildProcess.h"
 #include "EventPump.h"
 #include "FakeKeyboard.h"
 #include "GuiTestDesktop.h"
+#include "backends/linux/desktop/X11KeyGrab.h"
 #include "backends/linux/desktop/X11ShortcutBinder.h"
 #include "backends/sim/SimLog.h"
 #include "platform/ShortcutArchive.h"
@@ -38,6 +40,17 @@ bool numLockIsOn() {
     XkbGetState(display, XkbUseCoreKbd, &state);
     XCloseDisplay(display);
     return (state.locked_mods & Mod2Mask) != 0;
+}
+
+// Whether Alt+Space is still free, as it is until a window manager takes it.
+bool altSpaceIsFree() {
+    xcb_connection_t* connection = xcb_connect(GuiTestDesktop::display().name().c_str(), nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    constexpr xcb_keycode_t space = 65;
+    const bool free =
+        grabKeyWithLocks(connection, root, space, XCB_MOD_MASK_1, 0) == KeyGrabResult::granted;
+    xcb_disconnect(connection);
+    return free;
 }
 
 class X11ShortcutBinderTest : public testing::Test {
@@ -91,20 +104,25 @@ TEST_F(X11ShortcutBinderTest, TheDefaultAltSpaceRunsTheActionOnceAPressAlsoWithN
 }
 
 TEST_F(X11ShortcutBinderTest, AShortcutAnotherProgramHoldsIsReportedAndBoundOnceItIsFree) {
+    // Both the default and the shortcut that would stand in for it.
     Display* other = XOpenDisplay(GuiTestDesktop::display().name().c_str());
     ASSERT_NE(other, nullptr);
-    XGrabKey(other, XKeysymToKeycode(other, XStringToKeysym("space")), Mod1Mask,
-             DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync);
+    for (const unsigned modifiers : {Mod1Mask, Mod1Mask | ControlMask}) {
+        XGrabKey(other, XKeysymToKeycode(other, XStringToKeysym("space")), modifiers,
+                 DefaultRootWindow(other), False, GrabModeAsync, GrabModeAsync);
+    }
     XSync(other, False);
 
     std::vector<std::optional<std::string>> reported;
     binder_.onBindingDone(
         [&](const std::optional<std::string>& problem) { reported.push_back(problem); });
     bind();
-    EXPECT_EQ(binder_.bindingProblem(), "The shortcut Alt+Space is taken by another program");
+    EXPECT_EQ(binder_.bindingProblem(), "The shortcut Ctrl+Alt+Space is taken by another program");
     EXPECT_EQ(reported, (std::vector<std::optional<std::string>>{binder_.bindingProblem()}));
     EXPECT_TRUE(log_.contains("The shortcut Alt+Space is taken by another program"));
+    EXPECT_EQ(binder_.boundShortcutName(shortcutKey), std::nullopt);
     ASSERT_TRUE(press({"Alt_L", "space"}));
+    ASSERT_TRUE(press({"Control_L", "Alt_L", "space"}));
     settle();
     EXPECT_EQ(presses_, 0);
 
@@ -112,6 +130,7 @@ TEST_F(X11ShortcutBinderTest, AShortcutAnotherProgramHoldsIsReportedAndBoundOnce
     binder_.rebind();
     EXPECT_EQ(binder_.bindingProblem(), std::nullopt);
     EXPECT_EQ(reported.back(), std::nullopt);
+    EXPECT_EQ(binder_.boundShortcutName(shortcutKey), "Alt+Space");
     ASSERT_TRUE(press({"Alt_L", "space"}));
     EXPECT_TRUE(pressedWithin(1));
 }
@@ -129,6 +148,26 @@ TEST_F(X11ShortcutBinderTest, ARecordedShortcutTakesThePlaceOfTheDefaultAtRebind
     EXPECT_TRUE(pressedWithin(1));
     EXPECT_TRUE(freeForAnotherProgram(optionSpace));
     EXPECT_FALSE(freeForAnotherProgram(recorded));
+}
+
+// openbox keeps Alt+Space for its window menu: the default gives way to Ctrl+Alt+Space, which
+// runs the action, and the report says which shortcut works. A shortcut the user recorded has
+// no stand-in.
+TEST_F(X11ShortcutBinderTest, UnderOpenboxTheDefaultGivesWayToCtrlAltSpace) {
+    ChildProcess openbox({"openbox", "--sm-disable"}, GuiTestDesktop::environment(), 60s);
+    ASSERT_TRUE(pumpUntil([] { return !altSpaceIsFree(); }, 15s)) << "openbox did not start";
+
+    bind();
+    EXPECT_EQ(binder_.bindingProblem(), "The shortcut Alt+Space is taken by another program; "
+                                        "Ctrl+Alt+Space works in its place");
+    EXPECT_EQ(binder_.boundShortcutName(shortcutKey), "Ctrl+Alt+Space");
+    ASSERT_TRUE(press({"Control_L", "Alt_L", "space"}));
+    EXPECT_TRUE(pressedWithin(1));
+
+    constexpr KeyboardShortcut recordedAltSpace{49, 0x80000 | 0x20000};
+    preferences_.setData(shortcutKey, archivedDataWithRootObject(recordedAltSpace));
+    binder_.rebind();
+    EXPECT_EQ(binder_.boundShortcutName(shortcutKey), "Alt+Shift+Space");
 }
 
 } // namespace

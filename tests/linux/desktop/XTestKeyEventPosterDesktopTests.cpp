@@ -4,6 +4,7 @@
 #include "GuiTestDesktop.h"
 #include "backends/linux/desktop/QtPasteboard.h"
 #include "backends/linux/desktop/XTestKeyEventPoster.h"
+#include "backends/linux/system/X11KeyEvents.h"
 #include "backends/sim/SimLog.h"
 #include "support/TemporaryDirectory.h"
 
@@ -141,6 +142,36 @@ TEST(XTestKeyEventPosterTest, CommandVPastesIntoTheProcessAndNeverIntoAnother) {
     EXPECT_EQ(log.lines().size(), linesBefore + 1);
     EXPECT_EQ(documentOf(*poster, *pasteboard, mousepad.pid()),
               std::vector<std::u16string>{u"Guten Morgen"});
+}
+
+// The gesture listens while Option pastes: the user holds Control and Option, and the poster
+// releases them, types Control+V and presses them again. None of that is the user's, so the
+// monitor sees only the user's own keys and no second Control press.
+TEST(XTestKeyEventPosterTest, ThePostedKeysReachNoKeyMonitorWhileTheUserHoldsModifiers) {
+    SimLog log;
+    const auto poster = XTestKeyEventPoster::open(log, GuiTestDesktop::display().name());
+    ASSERT_NE(poster, nullptr);
+    Mousepad mousepad("Morgen");
+    ASSERT_NE(mousepad.pid(), 0);
+    X11KeyEvents keys(log, GuiTestDesktop::display().name(), "");
+    std::vector<std::pair<std::uint64_t, std::uint16_t>> events;
+    const auto monitor = keys.addGlobalMonitorForFlagsChanged([&](const FlagsChangedEvent& event) {
+        events.emplace_back(event.modifierFlags, event.keyCode);
+    });
+    ASSERT_NE(monitor, nullptr);
+
+    const auto& display = GuiTestDesktop::display().name();
+    ASSERT_TRUE(fakeKeys(display, {{"Control_L", true}, {"Alt_L", true}}));
+    poster->postToPid(mousepad.pid(), commandKey(vKeyCode));
+    poster->postToPid(mousepad.pid(), commandKey(KeyCode::C));
+    ASSERT_TRUE(fakeKeys(display, {{"Alt_L", false}, {"Control_L", false}}));
+    // Shift closes the script: once it is in, every key before it has been seen.
+    ASSERT_TRUE(fakeKeys(display, {{"Shift_L", true}, {"Shift_L", false}}));
+    ASSERT_TRUE(pumpUntil([&] { return events.size() >= 6; }, 10s));
+    pumpUntil([] { return false; }, 200ms);
+    EXPECT_EQ(events,
+              (std::vector<std::pair<std::uint64_t, std::uint16_t>>{
+                  {0x40000, 59}, {0xC0000, 58}, {0x40000, 58}, {0, 59}, {0x20000, 56}, {0, 56}}));
 }
 
 TEST(XTestKeyEventPosterTest, AKeyWithNoXKeyIsLoggedAndNotSent) {

@@ -40,7 +40,8 @@ std::vector<std::string> run(ModifierKeyTracker& tracker, const std::vector<Step
     for (const auto& step : steps) {
         const auto event = step.press ? tracker.press(step.keycode) : tracker.release(step.keycode);
         events.push_back(event ? std::to_string(event->modifierFlags) + "/" +
-                                     std::to_string(event->keyCode)
+                                     std::to_string(event->keyCode) +
+                                     (event->endsChord ? " chord" : "")
                                : "-");
     }
     return events;
@@ -48,6 +49,11 @@ std::vector<std::string> run(ModifierKeyTracker& tracker, const std::vector<Step
 
 std::string e(std::uint64_t flags, std::uint16_t keyCode) {
     return std::to_string(flags) + "/" + std::to_string(keyCode);
+}
+
+// The release of a modifier another key went down under.
+std::string chord(std::uint64_t flags, std::uint16_t keyCode) {
+    return e(flags, keyCode) + " chord";
 }
 
 TEST(ModifierKeyTrackerTest, MapsKeysAndFlagsAndDropsEventsThatChangeNothing) {
@@ -81,6 +87,27 @@ TEST(ModifierKeyTrackerTest, MapsKeysAndFlagsAndDropsEventsThatChangeNothing) {
         {"keys that are not modifiers, and unmapped keys",
          {{true, letterA}, {false, letterA}, {true, 200}, {false, 300}},
          {"-", "-", "-", "-"}},
+        {"Ctrl+Alt+A as xdotool types it: both modifiers were part of a chord",
+         {{true, controlL},
+          {true, altL},
+          {true, letterA},
+          {false, controlL},
+          {false, altL},
+          {false, controlL},
+          {false, altL},
+          {false, letterA}},
+         {e(Control, 59), e(Control | Option, 58), "-", chord(Option, 59), chord(0, 58), "-", "-",
+          "-"}},
+        {"a modifier pressed after the other key went down, and the next press, are no chord",
+         {{true, controlL},
+          {true, letterA},
+          {true, altL},
+          {false, altL},
+          {false, controlL},
+          {true, controlL},
+          {false, controlL}},
+         {e(Control, 59), "-", e(Control | Option, 58), e(Control, 58), chord(0, 59),
+          e(Control, 59), e(0, 59)}},
     };
     for (const auto& c : cases) {
         auto tracker = trackerWithUsualKeyboard();

@@ -1,11 +1,14 @@
+#include "ChildProcess.h"
 #include "EventPump.h"
 #include "FakeKeyboard.h"
 #include "TestDesktop.h"
 #include "backends/linux/system/X11KeyEvents.h"
 #include "backends/sim/SimLog.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
@@ -161,6 +164,47 @@ TEST_F(X11KeyEventsTest, MonitorsRemovedInsideAHandlerAndAddedAgainKeepWorking) 
     ASSERT_TRUE(pumpUntil([&] { return second.events.size() >= 2; }, 10s));
     EXPECT_EQ(first.events, (Events{{0x40000, 59}}));
     EXPECT_EQ(second.events, (Events{shiftDown, shiftUp}));
+}
+
+// Ctrl+Alt+T as a typing shortcut: grabbed by another client, under a window manager, typed
+// twice in quick succession as xdotool types it. Each Control release says it ended a chord, so
+// the two presses are never a double tap.
+TEST_F(X11KeyEventsTest, AGrabbedShortcutUnderOpenboxEndsEachControlPressAsAChord) {
+    ChildProcess openbox({"openbox", "--sm-disable"}, display_->environment(), 60s);
+    ASSERT_TRUE(pumpUntil(
+        [] {
+            return runToEnd(
+                       {"sh", "-c", "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"},
+                       display_->environment()) == 0;
+        },
+        15s));
+    xcb_connection_t* grabber = xcb_connect(display_->name().c_str(), nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(grabber)).data->root;
+    constexpr xcb_keycode_t t = 28;
+    std::free(xcb_request_check(
+        grabber, xcb_grab_key_checked(grabber, 0, root, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1, t,
+                                      XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+
+    X11KeyEvents keys(log_, display_->name(), "");
+    std::vector<FlagsChangedEvent> events;
+    const auto monitor = keys.addGlobalMonitorForFlagsChanged(
+        [&](const FlagsChangedEvent& event) { events.push_back(event); });
+    ASSERT_NE(monitor, nullptr);
+    xdotool({"key", "ctrl+alt+t", "ctrl+alt+t", "shift"});
+    ASSERT_TRUE(pumpUntil([&] { return events.size() >= 10; }, 10s));
+    xcb_disconnect(grabber);
+
+    std::vector<std::tuple<std::uint64_t, std::uint16_t, bool>> seen;
+    for (const auto& event : events) {
+        seen.emplace_back(event.modifierFlags, event.keyCode, event.endsChord);
+    }
+    const std::vector<std::tuple<std::uint64_t, std::uint16_t, bool>> chord{
+        {0x40000, 59, false}, {0xC0000, 58, false}, {0x80000, 59, true}, {0, 58, true}};
+    auto expected = chord;
+    expected.insert(expected.end(), chord.begin(), chord.end());
+    expected.emplace_back(0x20000, 56, false);
+    expected.emplace_back(0, 56, false);
+    EXPECT_EQ(seen, expected);
 }
 
 TEST(X11KeyEventsRefusedTest, NoDisplayGivesNoMonitorAndSaysWhy) {

@@ -3,6 +3,7 @@
 #include "backends/linux/desktop/X11KeyGrab.h"
 #include "backends/linux/desktop/X11KeySymbols.h"
 #include "backends/linux/desktop/X11ShortcutModifiers.h"
+#include "platform/KeyEvents.h"
 #include "platform/ShortcutArchive.h"
 
 #include <QSocketNotifier>
@@ -67,7 +68,7 @@ X11ShortcutBinder::~X11ShortcutBinder() {
 
 void X11ShortcutBinder::bindShortcutWithDefaultsKey(const std::string& key,
                                                     std::function<void()> action) {
-    bindings_.push_back(Binding{key, std::move(action), std::nullopt, std::nullopt, false});
+    bindings_.push_back(Binding{key, std::move(action), std::nullopt, {}, std::nullopt, false});
     grab(bindings_.back());
     reportBinding();
     readEventsLater();
@@ -124,12 +125,33 @@ void X11ShortcutBinder::grab(Binding& binding) {
         log_.write(*binding.problem);
         return;
     }
-    const Grab wanted{keyCode, x11ModifierMask(shortcut->modifierFlags)};
-    switch (grabKeyWithLocks(XGetXCBConnection(display_), root_, wanted.keyCode, wanted.modifiers,
-                             numLockMask_)) {
+    const auto result = grabShortcut(binding, keyCode, shortcut->modifierFlags, name);
+    if (result != KeyGrabResult::taken || !isRegisteredDefault(binding.key, *shortcut)) {
+        return;
+    }
+    // Window managers keep Alt+Space for their window menu: a default nobody chose is no reason
+    // to leave the action without a shortcut.
+    const auto fallbackFlags = shortcut->modifierFlags | ModifierFlags::Control;
+    const auto fallbackName = x11ShortcutName(fallbackFlags, *keySym);
+    const auto takenProblem = binding.problem;
+    if (grabShortcut(binding, keyCode, fallbackFlags, fallbackName) == KeyGrabResult::granted) {
+        binding.problem = *takenProblem + "; " + fallbackName + " works in its place";
+        log_.write(*binding.problem);
+    }
+}
+
+KeyGrabResult X11ShortcutBinder::grabShortcut(Binding& binding, std::uint8_t keyCode,
+                                              std::uint64_t modifierFlags,
+                                              const std::string& name) {
+    const Grab wanted{keyCode, x11ModifierMask(modifierFlags)};
+    const auto result = grabKeyWithLocks(XGetXCBConnection(display_), root_, wanted.keyCode,
+                                         wanted.modifiers, numLockMask_);
+    switch (result) {
     case KeyGrabResult::granted:
         binding.grab = wanted;
-        return;
+        binding.boundName = name;
+        binding.problem.reset();
+        return result;
     case KeyGrabResult::taken:
         binding.problem = "The shortcut " + name + " is taken by another program";
         break;
@@ -138,6 +160,25 @@ void X11ShortcutBinder::grab(Binding& binding) {
         break;
     }
     log_.write(*binding.problem);
+    return result;
+}
+
+bool X11ShortcutBinder::isRegisteredDefault(const std::string& key,
+                                            const KeyboardShortcut& shortcut) const {
+    // The store shows its registration domain only through a copy without the user's value.
+    PreferencesStore defaultsOnly = preferences_;
+    defaultsOnly.removeObjectForKey(key);
+    const auto registered = defaultsOnly.dataForKey(key);
+    return registered && unarchiveShortcut(*registered) == shortcut;
+}
+
+std::optional<std::string> X11ShortcutBinder::boundShortcutName(const std::string& key) const {
+    for (const auto& binding : bindings_) {
+        if (binding.key == key && binding.grab) {
+            return binding.boundName;
+        }
+    }
+    return std::nullopt;
 }
 
 void X11ShortcutBinder::ungrab(Binding& binding) {
@@ -146,6 +187,7 @@ void X11ShortcutBinder::ungrab(Binding& binding) {
                            binding.grab->modifiers, numLockMask_);
     }
     binding.grab.reset();
+    binding.boundName.clear();
     binding.problem.reset();
     binding.held = false;
 }

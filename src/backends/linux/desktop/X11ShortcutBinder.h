@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backends/linux/desktop/X11KeyGrab.h"
+#include "platform/KeyboardShortcut.h"
 #include "platform/Log.h"
 #include "platform/PreferencesStore.h"
 #include "platform/ShortcutBinder.h"
@@ -19,8 +21,9 @@ namespace velquin {
 // Binds shortcuts with passive key grabs on the root window, on an X connection of its own that
 // the main thread's event loop watches, so they work in every application with or without a
 // window manager. A shortcut another program holds (a window manager's, often) stays unbound,
-// with a log line, and is reported by `bindingProblem`. Holding the shortcut runs the action
-// once, not at every key repeat.
+// with a log line, and is reported by `bindingProblem`; when that shortcut is the registered
+// default (the user recorded none), the same key with Control added is bound in its place, and
+// the problem says so. Holding the shortcut runs the action once, not at every key repeat.
 class X11ShortcutBinder final : public ShortcutBinder {
 public:
     // `displayName` empty: the one $DISPLAY names. Needs the Qt application.
@@ -37,6 +40,9 @@ public:
 
     // Why a bound shortcut does not work, in words for the user; none when all of them do.
     std::optional<std::string> bindingProblem() const;
+    // The shortcut that runs the action bound under `key` now, as a Linux user names it
+    // ("Ctrl+Alt+Space"); none when nothing could be bound.
+    std::optional<std::string> boundShortcutName(const std::string& key) const;
 
     // Called with `bindingProblem` after every binding and rebinding, so that a shortcut already
     // taken when Velquin starts is told as well as one taken when it is recorded.
@@ -53,11 +59,15 @@ private:
         std::string key;
         std::function<void()> action;
         std::optional<Grab> grab;
+        std::string boundName;
         std::optional<std::string> problem;
         bool held = false;
     };
 
     void grab(Binding& binding);
+    KeyGrabResult grabShortcut(Binding& binding, std::uint8_t keyCode, std::uint64_t modifierFlags,
+                               const std::string& name);
+    bool isRegisteredDefault(const std::string& key, const KeyboardShortcut& shortcut) const;
     void ungrab(Binding& binding);
     void reportBinding() const;
     void readEventsLater();

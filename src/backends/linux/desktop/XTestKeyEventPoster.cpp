@@ -1,9 +1,11 @@
 #include "backends/linux/desktop/XTestKeyEventPoster.h"
 
+#include "backends/linux/PostedKeysMarker.h"
 #include "backends/linux/X11Windows.h"
 #include "backends/linux/desktop/X11ClientWindows.h"
 #include "backends/linux/desktop/X11KeySymbols.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -107,6 +109,11 @@ void XTestKeyEventPoster::postToPid(int pid, const KeyEvent& event) {
                    ": key not sent");
         return;
     }
+    const Window root = DefaultRootWindow(display_);
+    const Atom marker = XInternAtom(display_, postedKeysMarkerAtom, False);
+    const unsigned long posting = 1;
+    XChangeProperty(display_, root, marker, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&posting), 1);
     const auto held = heldModifierKeys(display_);
     for (const auto modifier : held) {
         fake(display_, modifier, false);
@@ -128,6 +135,7 @@ void XTestKeyEventPoster::postToPid(int pid, const KeyEvent& event) {
     for (const auto modifier : held) {
         fake(display_, modifier, true);
     }
+    XDeleteProperty(display_, root, marker);
     XSync(display_, False);
 }
 

@@ -16,7 +16,8 @@ namespace velquin {
 // Control, which Linux applications take for their Copy and Paste keys. Each key is pressed and
 // released: a key left down in the server would repeat and stay held for every application.
 // Modifiers held on the keyboard are released around the key and pressed again afterwards, as
-// applications ignore the key otherwise. On an X connection of its own.
+// applications ignore the key otherwise. The keys are marked as Velquin's own (PostedKeysMarker.h),
+// so that its gesture never takes them for the user's. On an X connection of its own.
 class XTestKeyEventPoster final : public KeyEventPoster {
 public:
     // Empty, with a log line, when the display cannot be reached or lacks XTest. `displayName`

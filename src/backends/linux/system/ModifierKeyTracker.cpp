@@ -26,6 +26,7 @@ void ModifierKeyTracker::setKeyboardMap(std::vector<std::uint32_t> keySymsByKeyc
 
 void ModifierKeyTracker::setPressedKeys(const std::bitset<keycodeCount>& pressed) {
     pressed_.reset();
+    chorded_.reset();
     for (std::size_t keycode = 0; keycode < keycodeCount; ++keycode) {
         if (pressed[keycode] && roleOf(static_cast<std::uint32_t>(keycode))) {
             pressed_.set(keycode);
@@ -81,7 +82,13 @@ std::uint64_t ModifierKeyTracker::heldFlags() const {
 
 std::optional<FlagsChangedEvent> ModifierKeyTracker::press(std::uint32_t keycode) {
     const auto role = roleOf(keycode);
-    if (!role || pressed_[keycode]) {
+    if (!role) {
+        if (keycode < keycodeCount) {
+            chorded_ |= pressed_;
+        }
+        return std::nullopt;
+    }
+    if (pressed_[keycode]) {
         return std::nullopt;
     }
     pressed_.set(keycode);
@@ -94,7 +101,9 @@ std::optional<FlagsChangedEvent> ModifierKeyTracker::release(std::uint32_t keyco
         return std::nullopt;
     }
     pressed_.reset(keycode);
-    return FlagsChangedEvent{heldFlags(), role->keyCode};
+    const bool endsChord = chorded_[keycode];
+    chorded_.reset(keycode);
+    return FlagsChangedEvent{heldFlags(), role->keyCode, endsChord};
 }
 
 } // namespace velquin

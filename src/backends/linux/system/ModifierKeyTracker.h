@@ -11,7 +11,8 @@ namespace velquin {
 
 // Turns raw X key presses and releases into flags-changed events: which modifier each key is,
 // which modifiers are held, and which events change nothing (a repeated press, the second
-// release xdotool sends) and so are dropped. Keys that are not modifiers give no events.
+// release xdotool sends) and so are dropped. Keys that are not modifiers give no events, but a
+// modifier held while one goes down is released with `endsChord` set.
 class ModifierKeyTracker {
 public:
     static constexpr std::size_t keycodeCount = 256;
@@ -39,6 +40,8 @@ private:
     std::uint32_t fnKeySym_;
     std::vector<std::uint32_t> keySyms_;
     std::bitset<keycodeCount> pressed_;
+    // Held modifiers that another key went down under.
+    std::bitset<keycodeCount> chorded_;
 };
 
 } // namespace velquin

@@ -1,5 +1,6 @@
 #include "backends/linux/system/X11KeyEvents.h"
 
+#include "backends/linux/PostedKeysMarker.h"
 #include "backends/linux/X11Windows.h"
 #include "backends/linux/XcbReply.h"
 
@@ -69,6 +70,9 @@ private:
     xcb_window_t root_ = XCB_NONE;
     std::uint8_t inputOpcode_ = 0;
     xcb_atom_t netWmPid_ = XCB_NONE;
+    xcb_atom_t postedKeysMarker_ = XCB_NONE;
+    // Between the marker's set and delete, keys are Velquin's own posting, not the user's.
+    bool ownKeysPosting_ = false;
     ModifierKeyTracker tracker_;
     std::unique_ptr<QSocketNotifier> notifier_;
     bool lost_ = false;
@@ -132,6 +136,9 @@ bool X11KeyEvents::Connection::setUp() {
     }
 
     netWmPid_ = internAtom(connection_, "_NET_WM_PID");
+    postedKeysMarker_ = internAtom(connection_, postedKeysMarkerAtom);
+    const std::uint32_t rootEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &rootEvents);
 
     loadKeyboardMap();
     loadPressedKeys();
@@ -198,8 +205,15 @@ void X11KeyEvents::Connection::handle(const xcb_generic_event_t& event) {
         }
         return;
     }
+    if (type == XCB_PROPERTY_NOTIFY) {
+        const auto& property = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        if (property.atom == postedKeysMarker_) {
+            ownKeysPosting_ = property.state == XCB_PROPERTY_NEW_VALUE;
+        }
+        return;
+    }
     // Errors of the focus queries land here too; those count as "not ours" already.
-    if (type != XCB_GE_GENERIC) {
+    if (type != XCB_GE_GENERIC || ownKeysPosting_) {
         return;
     }
     const auto& generic = reinterpret_cast<const xcb_ge_generic_event_t&>(event);

@@ -14,7 +14,8 @@ namespace velquin {
 // connection of their own (an active grab on another connection does not hide them) whose
 // socket the Qt event loop watches, so handlers run on the main thread. Each event goes to the
 // local monitors when the window with the keyboard focus belongs to this process, to the
-// global ones otherwise: never to both. The connection is open while any monitor lives.
+// global ones otherwise: never to both. Keys Velquin types itself (marked as PostedKeysMarker.h
+// says) reach no monitor. The connection is open while any monitor lives.
 // Monitors must be destroyed before this object. Main thread; needs a QCoreApplication.
 class X11KeyEvents final : public KeyEvents {
 public:
