@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
 #include <vector>
 
 namespace velquin::fuzz {
@@ -14,6 +15,10 @@ struct Target {
     const char* name;
     void (*entry)(const std::uint8_t*, std::size_t);
 };
+
+void PrintTo(const Target& target, std::ostream* out) {
+    *out << target.name;
+}
 
 class CorpusReplayTest : public ::testing::TestWithParam<Target> {};
 
