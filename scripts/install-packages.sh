@@ -9,6 +9,8 @@ packages=(
     # The Linux desktop backend.
     qt6-base-dev libatspi2.0-dev libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxfixes-dev
     libxcb-xinput-dev
+    # The fuzzers: clang with libFuzzer and the sanitizers' runtimes.
+    clang libclang-rt-14-dev
     # A throwaway desktop for its tests and the demo.
     xvfb x11-utils xdotool xclip imagemagick at-spi2-core dbus dbus-x11 mousepad openbox
     fonts-dejavu-core python3-pyatspi

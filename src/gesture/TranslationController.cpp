@@ -1,5 +1,6 @@
 #include "gesture/TranslationController.h"
 
+#include "gesture/ShownTranslation.h"
 #include "platform/Text.h"
 
 namespace velquin {
@@ -101,7 +102,7 @@ void TranslationController::finishTranslation(bool success, const std::u16string
     lastTranslatedText = translatedText;
     services_.log.write(toUtf8(translatedText) + " (src lang is " +
                         (sourceLanguage ? toUtf8(*sourceLanguage) : std::string("(null)")) + ")");
-    services_.popover.setAnimatedStringValue(translatedText);
+    services_.popover.setAnimatedStringValue(shownTranslation(translatedText));
 }
 
 void TranslationController::controlDoublePressReleased() {

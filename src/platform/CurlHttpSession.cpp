@@ -15,6 +15,7 @@ namespace {
 // no wake-ups.
 constexpr int busyPollMilliseconds = 1000;
 constexpr int idlePollMilliseconds = 3'600'000;
+constexpr long maxRedirects = 5;
 
 struct Transfer {
     Transfer(HttpRequest request_, HttpCompletion completion_)
@@ -166,6 +167,11 @@ private:
         const Options& options = shared_.options;
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        // Redirects are followed as a system URL session follows them, but only to HTTPS: a
+        // hop to plain HTTP fails the request rather than send it in the clear.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);

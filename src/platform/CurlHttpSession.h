@@ -11,8 +11,8 @@ namespace velquin {
 
 // HttpSession on libcurl's multi interface, driven by one worker thread that the constructor
 // starts. Connections are kept alive and reused between requests; TLS peers and host names are
-// always verified. The destructor cancels whatever still runs, completing each task, and joins
-// the worker.
+// always verified. Up to 5 redirects are followed, each only to an HTTPS address. The destructor
+// cancels whatever still runs, completing each task, and joins the worker.
 class CurlHttpSession final : public HttpSession {
 public:
     struct Options {

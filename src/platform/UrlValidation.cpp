@@ -1,5 +1,6 @@
 #include "platform/UrlValidation.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <string>
 
@@ -81,9 +82,18 @@ bool isIpFuture(std::string_view text) {
     return true;
 }
 
+bool isIpv6Char(char c) {
+    return isHexDigit(c) || c == ':' || c == '.';
+}
+
 bool isIpLiteral(std::string_view text) {
     if (isIpFuture(text)) {
         return true;
+    }
+    // inet_pton reads up to a NUL and knows nothing of this string's length: every byte is
+    // checked here first, so nothing after a NUL goes unseen.
+    if (!std::all_of(text.begin(), text.end(), isIpv6Char)) {
+        return false;
     }
     unsigned char address[16];
     return inet_pton(AF_INET6, std::string(text).c_str(), address) == 1;

@@ -92,6 +92,19 @@ TEST_F(GestureOverHttpsTest, ATranslationArrivesOnTheMainQueueAndIsCounted) {
     EXPECT_FALSE(popover.shown);
 }
 
+TEST_F(GestureOverHttpsTest, ARedirectedTranslationArrives) {
+    server.redirect("/translate_a/single?client=gtx&sl=auto&tl=de&dt=t&q=Hello+world",
+                    "https://" + server.host() + "/moved?q=Hello+world");
+    startGesture();
+    ASSERT_TRUE(desktop.runLoop.runUntil([&] { return controller.getTranslationsCounter() == 1; },
+                                         realWaitSeconds));
+    EXPECT_EQ(popover.field, (AttributedString{u"Hallo Welt", std::nullopt}));
+    // The redirect itself is answered before the handler sees it.
+    ASSERT_TRUE(translationRequests.waitFor(1));
+    EXPECT_EQ(translationRequests.values()[0].target, "/moved?q=Hello+world");
+    releaseGesture();
+}
+
 TEST_F(GestureOverHttpsTest, ReleaseCancelsTheRequestAndItsFailureIsCounted) {
     holdTranslations = true;
     startGesture();

@@ -1,4 +1,5 @@
 #include "gesture/GestureFixture.h"
+#include "gesture/ShownTranslation.h"
 
 namespace velquin {
 namespace {
@@ -71,6 +72,21 @@ TEST_F(TranslationControllerTest, LongTextsAreCutInCodeUnits) {
         const auto url = desktop.http.request(i).url;
         EXPECT_TRUE(url.ends_with(cases[i].encodedTail)) << url;
     }
+}
+
+TEST_F(TranslationControllerTest, AHugeTranslationIsShownCutButKeptWholeForThePaste) {
+    const std::string segment = "ab\\u0000" + std::string(5'000'000, 'c');
+    startGesture();
+    desktop.http.respondWithBody(0, "[[[\"" + segment + "\",\"Hello\",null,null,10]],null,\"en\"]");
+    desktop.runLoop.runUntilIdle();
+
+    const std::u16string& shown = popover.field.string;
+    ASSERT_EQ(shown.size(), shownTranslationLimit + 1);
+    EXPECT_EQ(shown.substr(0, 4), u"ab\uFFFDc");
+    EXPECT_EQ(shown.back(), u'\u2026');
+    EXPECT_EQ(controller.lastTranslatedText.size(), 5'000'003u);
+    EXPECT_EQ(controller.lastTranslatedText[2], u'\0');
+    EXPECT_EQ(controller.getTranslationsCounter(), 1);
 }
 
 TEST_F(TranslationControllerTest, ReleaseBeforeTheReplyCountsTheCancelledRequest) {

@@ -3,6 +3,7 @@
 #include "support/TestHttpsServer.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 
 namespace velquin {
@@ -21,6 +22,15 @@ HttpCompletion recordInto(Recorder<Completed>& recorder) {
 
 class CurlHttpSessionTest : public ::testing::Test {
 protected:
+    // "/hop/<n>" redirects to `origin` + "/hop/<n + 1>" up to "/hop/<last>", which answers
+    // "arrived".
+    void redirectChain(const std::string& origin, int last) {
+        for (int hop = 0; hop < last; ++hop) {
+            server.redirect("/hop/" + std::to_string(hop),
+                            origin + "/hop/" + std::to_string(hop + 1));
+        }
+        server.replyWith({200, "text/plain", "arrived", 0, false});
+    }
     CurlHttpSession::Options trustingServer() const {
         CurlHttpSession::Options options;
         options.caBundlePath = server.caBundlePath();
@@ -199,6 +209,54 @@ TEST_F(CurlHttpSessionTest, WithoutABundleOnlyTheSystemsAuthoritiesAreTrusted) {
     EXPECT_EQ(completed.values().at(0).result.body, std::nullopt);
     EXPECT_NE(completed.values().at(0).result.error, "");
     EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(CurlHttpSessionTest, FollowsUpToFiveHttpsRedirects) {
+    struct Case {
+        int redirects;
+        bool arrives;
+    };
+    for (const auto [redirects, arrives] : {Case{1, true}, Case{5, true}, Case{6, false}}) {
+        redirectChain("https://" + server.host(), redirects);
+        const auto before = server.requests().size();
+        Recorder<Completed> done;
+        {
+            CurlHttpSession session(trustingServer());
+            HttpRequest request = get("/hop/0");
+            request.headers = {{"User-Agent", "velquin-test/1"}};
+            session.startTask(request, recordInto(done));
+            ASSERT_TRUE(done.waitFor(1));
+        }
+        const auto result = done.values().at(0).result;
+        const auto requests = server.requests();
+        if (arrives) {
+            EXPECT_EQ(result.body, "arrived") << redirects;
+            EXPECT_EQ(result.statusCode, 200);
+            ASSERT_EQ(requests.size() - before, std::size_t(redirects + 1));
+            EXPECT_EQ(requests.back().target, "/hop/" + std::to_string(redirects));
+            EXPECT_EQ(requests.back().header("User-Agent"), "velquin-test/1");
+        } else {
+            EXPECT_EQ(result.body, std::nullopt) << redirects;
+            EXPECT_NE(result.error, "");
+            // The sixth redirect is not followed.
+            EXPECT_EQ(requests.size() - before, 6u);
+        }
+    }
+}
+
+TEST_F(CurlHttpSessionTest, ARedirectToPlainHttpFailsTheRequest) {
+    redirectChain("http://" + server.host(), 1);
+    {
+        CurlHttpSession session(trustingServer());
+        session.startTask(get("/hop/0"), recordInto(completed));
+        ASSERT_TRUE(completed.waitFor(1));
+    }
+    const auto result = completed.values().at(0).result;
+    EXPECT_EQ(result.body, std::nullopt);
+    // Refused before connecting: the server speaks only TLS, so a plain request sent there
+    // would fail too, but with another error.
+    EXPECT_NE(result.error.find("\"http\" not supported"), std::string::npos) << result.error;
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 TEST_F(CurlHttpSessionTest, CompletionsMayStartTheNextTask) {

@@ -1,6 +1,8 @@
 #include "platform/UrlValidation.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace velquin {
 namespace {
@@ -71,6 +73,26 @@ TEST(UrlValidationTest, RefusesWhatRfc3986DoesNotAllow) {
 
 TEST(UrlValidationTest, RefusesAnEmbeddedZeroByte) {
     EXPECT_FALSE(isValidUrl(std::string_view("https://host/a\0b", 16)));
+}
+
+// An address literal is read by a C function that stops at a NUL, so what follows one must
+// still be looked at.
+TEST(UrlValidationTest, RefusesEveryOtherByteInsideBrackets) {
+    using namespace std::string_literals;
+    EXPECT_FALSE(isValidUrl("https://[::\0 x\xFF]/"s));
+    EXPECT_FALSE(isValidUrl("https://[::1\0]/"s));
+    EXPECT_FALSE(isValidUrl("https://[::1\0garbage]:443/"s));
+    EXPECT_TRUE(isValidUrl("https://[::ffff:192.0.2.1]/"));
+    for (int value = 0; value < 256; ++value) {
+        const char byte = static_cast<char>(value);
+        if (std::isxdigit(value) || byte == ':' || byte == '.') {
+            continue;
+        }
+        for (const std::string& url : {"https://[::"s + byte + "1]/", "https://[::1"s + byte + "]/",
+                                       "https://[" + std::string(1, byte) + "::1]:80"}) {
+            EXPECT_FALSE(isValidUrl(url)) << "byte " << value;
+        }
+    }
 }
 
 } // namespace

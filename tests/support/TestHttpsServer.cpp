@@ -46,6 +46,10 @@ TestHttpsServer::TestHttpsServer(std::chrono::seconds lifetime)
             }
         }
         record(recorded);
+        if (const auto location = redirectOf(recorded.target)) {
+            response.set_redirect(*location, 302);
+            return;
+        }
         const Reply reply = handler()(recorded);
         response.status = reply.status;
         if (reply.neverFinishes) {
@@ -100,6 +104,19 @@ void TestHttpsServer::setHandler(Handler handler) {
 
 void TestHttpsServer::replyWith(Reply reply) {
     setHandler([reply = std::move(reply)](const Request&) { return reply; });
+}
+
+void TestHttpsServer::redirect(std::string target, std::string location) {
+    std::lock_guard lock(mutex_);
+    redirects_.insert_or_assign(std::move(target), std::move(location));
+}
+
+std::optional<std::string> TestHttpsServer::redirectOf(const std::string& target) const {
+    std::lock_guard lock(mutex_);
+    if (const auto found = redirects_.find(target); found != redirects_.end()) {
+        return found->second;
+    }
+    return std::nullopt;
 }
 
 std::string TestHttpsServer::host() const {

@@ -7,8 +7,10 @@
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -59,6 +61,8 @@ public:
     // Replaces the handler; until the first call every request gets an empty 200 reply.
     void setHandler(Handler handler);
     void replyWith(Reply reply);
+    // Requests for exactly `target` get a 302 to `location` instead of the handler's reply.
+    void redirect(std::string target, std::string location);
 
     int port() const { return port_; }
     // "127.0.0.1:<port>", to put in an address after the scheme.
@@ -71,6 +75,7 @@ public:
 private:
     void record(Request request);
     Handler handler() const;
+    std::optional<std::string> redirectOf(const std::string& target) const;
     void waitUntilStopping();
     void watchLifetime(std::chrono::steady_clock::time_point stopBy);
 
@@ -84,6 +89,7 @@ private:
     bool stopping_ = false;
     Handler handler_;
     std::vector<Request> requests_;
+    std::map<std::string, std::string> redirects_;
 
     std::thread listener_;
     std::thread watchdog_;
