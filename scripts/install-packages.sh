@@ -14,6 +14,8 @@ packages=(
     # A throwaway desktop for its tests and the demo.
     xvfb x11-utils xdotool xclip imagemagick at-spi2-core dbus dbus-x11 mousepad openbox
     fonts-dejavu-core python3-pyatspi
+    # xrandr, which splits the test display into several monitors.
+    x11-xserver-utils
     # Applications of other toolkits the capture is tried against: GTK 3 without a menu bar,
     # Qt 5, a terminal that is not on the accessibility bus, and GTK 4.
     gedit featherpad xterm gnome-calculator

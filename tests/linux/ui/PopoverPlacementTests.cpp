@@ -67,5 +67,69 @@ TEST(PopoverPlacement, SideEdgesPointAtTheMiddleOfTheirEdge) {
     EXPECT_EQ(left.frame, QRect(200, 220, 200, 60));
 }
 
+TEST(PopoverPlacementOnScreens, OpensOnTheMonitorUnderThePointerWithinItsFreeArea) {
+    const QRect left(0, 0, 1280, 1024);
+    const QRect right(1280, 0, 1280, 1024);
+    const QRect top(0, 0, 1280, 1024);
+    const QRect bottom(0, 1024, 1280, 1024);
+    // A panel along the bottom of the right monitor, the main one.
+    const QRect rightAbovePanel(1280, 0, 1280, 994);
+    const std::vector<ScreenArea> sideBySide{{right, rightAbovePanel}, {left, left}};
+    const std::vector<ScreenArea> stacked{{bottom, bottom}, {top, top}};
+    const struct {
+        const char* name;
+        const std::vector<ScreenArea>& screens;
+        QPoint pointer;
+        ArrowSide side;
+        QPoint tip;
+        QRect frame;
+    } cases[] = {
+        {"near the right edge of the left monitor: kept on it, the arrow on the cut anchor",
+         sideBySide,
+         {1260, 500},
+         ArrowSide::Top,
+         {1270, 501},
+         {1080, 501, 200, 60}},
+        {"near the left edge of the right monitor",
+         sideBySide,
+         {1285, 500},
+         ArrowSide::Top,
+         {1335, 501},
+         {1280, 501, 200, 60}},
+        {"near the top of the lower monitor: below the pointer, on that monitor",
+         stacked,
+         {600, 1040},
+         ArrowSide::Top,
+         {650, 1041},
+         {550, 1041, 200, 60}},
+        {"near the bottom of the upper monitor: above, on that monitor",
+         stacked,
+         {600, 1000},
+         ArrowSide::Bottom,
+         {650, 901},
+         {550, 841, 200, 60}},
+        {"near the panel of the right monitor: above, clear of the panel",
+         sideBySide,
+         {2000, 960},
+         ArrowSide::Bottom,
+         {2050, 861},
+         {1950, 801, 200, 60}},
+        {"on no monitor: on the main one",
+         {{right, right}},
+         {100, 500},
+         ArrowSide::Top,
+         {150, 501},
+         {1280, 501, 200, 60}},
+    };
+    for (const auto& c : cases) {
+        // The anchor's bottom-left pixel is the pointer's.
+        const auto placement = placePopoverOnScreens(anchorAtPointer(c.pointer + QPoint(0, 1)),
+                                                     c.pointer, RectEdge::MinY, popover, c.screens);
+        EXPECT_EQ(placement.arrowSide, c.side) << c.name;
+        EXPECT_EQ(placement.arrowTip, c.tip) << c.name;
+        EXPECT_EQ(placement.frame, c.frame) << c.name;
+    }
+}
+
 } // namespace
 } // namespace velquin

@@ -1,6 +1,9 @@
+#include "backends/linux/ui/AccessibilityCoordinates.h"
 #include "backends/linux/ui/ScreenCoordinates.h"
+#include "capture/ScreenPointConversion.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace velquin {
 namespace {
@@ -36,6 +39,59 @@ TEST(ScreenCoordinates, AMainScreenNotAtTheOriginMovesTheOrigin) {
     const QRect offset(200, 100, 800, 600);
     EXPECT_EQ(seamPoint({200, 699}, offset), (Point{0, 0}));
     EXPECT_EQ(seamRect(offset, offset), (Rect{{0, 0}, {800, 600}}));
+}
+
+// The way a pointer position goes to the accessibility bus: read in Qt's coordinates, given to
+// the product in the seam's, flipped for the accessibility interface, then placed on the X root.
+TEST(ScreenCoordinates, ThePointerReachesTheBusWhereItIsWithAnyLayout) {
+    const struct {
+        const char* name;
+        QRect main;
+        std::vector<QRect> others;
+        std::vector<QPoint> pointers;
+    } layouts[] = {
+        {"main on the right",
+         {1280, 0, 1280, 1024},
+         {{0, 0, 1280, 1024}},
+         {{1500, 300}, {1280, 0}, {2559, 1023}, {0, 0}, {1279, 1023}, {100, 500}}},
+        {"main on the left of a smaller, lower one",
+         {0, 0, 1280, 1024},
+         {{1280, 256, 1024, 768}},
+         {{10, 10}, {1300, 256}, {2303, 1023}, {1500, 900}}},
+        {"main below the other",
+         {0, 1024, 1280, 1024},
+         {{0, 0, 1280, 1024}},
+         {{100, 1100}, {0, 1024}, {1279, 2047}, {640, 0}, {640, 1023}}},
+        {"main above a wider one reaching left",
+         {200, 0, 1024, 768},
+         {{0, 768, 1920, 1080}},
+         {{200, 0}, {1223, 767}, {0, 768}, {1919, 1847}, {500, 800}}},
+        {"main right of a portrait one, lower down",
+         {1080, 400, 1920, 1080},
+         {{0, 0, 1080, 1920}},
+         {{1080, 400}, {2999, 1479}, {10, 1900}, {1079, 0}}},
+    };
+    for (const auto& layout : layouts) {
+        std::vector<Rect> frames{seamRect(layout.main, layout.main)};
+        for (const QRect& other : layout.others) {
+            frames.push_back(seamRect(other, layout.main));
+        }
+        for (const QPoint pointer : layout.pointers) {
+            const Point accessibility = flippedScreenPoint(seamPoint(pointer, layout.main), frames);
+            EXPECT_EQ(rootPoint(accessibility, {static_cast<double>(layout.main.left()),
+                                                static_cast<double>(layout.main.top())}),
+                      (Point{static_cast<double>(pointer.x()), static_cast<double>(pointer.y())}))
+                << layout.name << ": " << pointer.x() << "," << pointer.y();
+        }
+    }
+}
+
+TEST(ScreenCoordinates, APointOnNoScreenGoesToTheMainScreensTopLeft) {
+    const QRect main(1280, 0, 1280, 1024);
+    const std::vector<Rect> frames{seamRect(main, main), seamRect({0, 0, 1280, 768}, main)};
+    // Below the smaller screen on the left, where no monitor shows.
+    const Point accessibility = flippedScreenPoint(seamPoint({100, 900}, main), frames);
+    EXPECT_EQ(rootPoint(accessibility, {1280, 0}), (Point{1280, 0}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "AtspiHitTest.h"
 #include "X11WindowElement.h"
 #include "X11WindowStack.h"
+#include "backends/linux/ui/AccessibilityCoordinates.h"
 
 namespace velquin {
 
@@ -53,7 +54,8 @@ std::optional<AXUIElement> AtspiSystemWideElement::copyElementAtPosition(float x
     if (!connected_) {
         return std::nullopt;
     }
-    const Point point{x, y};
+    // The X server and the applications count from the root window's origin.
+    const Point point = rootPoint({x, y}, mainScreenTopLeft());
     for (const auto& window : windowsAtPoint(x11_->get(), point)) {
         if (window.pid == ownPid_) {
             continue;

@@ -81,4 +81,20 @@ PopoverPlacement placePopover(const QRect& anchor, RectEdge preferredEdge, QSize
     return screen.contains(other.frame) ? other : preferred;
 }
 
+PopoverPlacement placePopoverOnScreens(const QRect& anchor, QPoint anchorPoint,
+                                       RectEdge preferredEdge, QSize size,
+                                       const std::vector<ScreenArea>& screens) {
+    if (screens.empty()) {
+        return placePopover(anchor, preferredEdge, size, anchor);
+    }
+    const auto holding =
+        std::find_if(screens.begin(), screens.end(), [anchorPoint](const ScreenArea& screen) {
+            return screen.geometry.contains(anchorPoint);
+        });
+    const ScreenArea& screen = holding != screens.end() ? *holding : screens.front();
+    const QRect onScreen = anchor.intersected(screen.geometry);
+    return placePopover(onScreen.isEmpty() ? anchor : onScreen, preferredEdge, size,
+                        screen.available);
+}
+
 } // namespace velquin

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <vector>
 
 namespace velquin {
 
@@ -25,5 +26,19 @@ struct PopoverPlacement {
 // it fits there. Along the edge the popover is centred on the tip, then kept on the screen.
 PopoverPlacement placePopover(const QRect& anchor, RectEdge preferredEdge, QSize size,
                               const QRect& screen);
+
+// A monitor in Qt's global coordinates: all of it, and the part that panels leave free.
+struct ScreenArea {
+    QRect geometry;
+    QRect available;
+};
+
+// Places the popover as `placePopover` does within the available part of the monitor that holds
+// `anchorPoint`, or of the first of `screens` (the main one) when none holds it. The anchor is
+// cut to that monitor first, so that the arrow points at a part of it there: an anchor reaching
+// past the monitor's edge does not drag the popover onto the neighbouring one.
+PopoverPlacement placePopoverOnScreens(const QRect& anchor, QPoint anchorPoint,
+                                       RectEdge preferredEdge, QSize size,
+                                       const std::vector<ScreenArea>& screens);
 
 } // namespace velquin

@@ -56,12 +56,21 @@ void QtPopover::close() {
 }
 
 void QtPopover::place() {
-    const QScreen* screen = QGuiApplication::screenAt(anchor_.center());
-    if (!screen) {
-        screen = QGuiApplication::primaryScreen();
+    std::vector<ScreenArea> screens;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) {
+        screens.push_back({primary->geometry(), primary->availableGeometry()});
     }
-    const QRect area = screen ? screen->availableGeometry() : anchor_;
-    placement_ = placePopover(anchor_, preferredEdge_, frame_.size(), area);
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary) {
+            screens.push_back({screen->geometry(), screen->availableGeometry()});
+        }
+    }
+    // The anchor's bottom-left pixel is its origin at the seam: the pointer, for the
+    // translation popover, whose anchor reaches up and to the right of it.
+    const QPoint anchorPoint(anchor_.left(), anchor_.bottom());
+    placement_ =
+        placePopoverOnScreens(anchor_, anchorPoint, preferredEdge_, frame_.size(), screens);
     frame_.move(placement_.frame.topLeft());
     frame_.setArrow(placement_.arrowSide, placement_.arrowTip - placement_.frame.topLeft());
 }

@@ -1,0 +1,16 @@
+#include "backends/linux/ui/AccessibilityCoordinates.h"
+
+#include "backends/linux/ui/ScreenCoordinates.h"
+
+namespace velquin {
+
+Point rootPoint(Point accessibilityPoint, Point mainScreenTopLeft) {
+    return {accessibilityPoint.x + mainScreenTopLeft.x, accessibilityPoint.y + mainScreenTopLeft.y};
+}
+
+Point mainScreenTopLeft() {
+    const QRect main = mainScreenGeometry();
+    return {static_cast<double>(main.left()), static_cast<double>(main.top())};
+}
+
+} // namespace velquin
