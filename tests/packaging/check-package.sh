@@ -16,13 +16,8 @@ fail() {
     failures=$((failures + 1))
 }
 
-(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
-    { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
-debs=("$work"/out/*.deb)
-[ "${#debs[@]}" -eq 1 ] || { echo "FAIL: cpack made ${#debs[@]} packages"; exit 1; }
-deb="${debs[0]}"
-root="$work/root"
-dpkg-deb -x "$deb" "$root"
+source "$(dirname "$0")/package-lib.sh"
+unpack_package "$build" "$work"
 
 echo "== files"
 expected="$(cat <<FILES
