@@ -21,7 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Talked to over D-Bus, never linked: the accessibility bus and its registry.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "at-spi2-core")
-# Translations go over HTTPS, verified against the system's certificate authorities.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates")
+# Translations go over HTTPS, verified against the system's certificate authorities; menus
+# find the icon only in a hicolor theme that has its index.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, hicolor-icon-theme")
 
 include(CPack)

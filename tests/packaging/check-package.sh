@@ -67,6 +67,18 @@ desktop-file-validate "$entry" || fail "desktop-file-validate"
 for line in 'Exec=velquin' 'Icon=velquin' 'Categories=Utility;' 'StartupNotify=false'; do
     grep -qxF "$line" "$entry" || fail "the menu entry has no $line"
 done
+# As GLib's menus list programs: an entry whose program is not on PATH is left out.
+listed="$(PATH="$root/usr/bin:$PATH" XDG_DATA_DIRS="$root/usr/share" XDG_DATA_HOME="$work/none" \
+    /usr/bin/python3 -c '
+import gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+try:
+    app = Gio.DesktopAppInfo.new("org.velquin.Velquin.desktop")
+    print(app.get_executable() if app.should_show() else "hidden")
+except TypeError:
+    print("not listed")')"
+[ "$listed" = velquin ] || fail "menus do not list the entry ($listed)"
 
 echo "== metainfo"
 metainfo="$root/usr/share/metainfo/org.velquin.Velquin.metainfo.xml"
