@@ -8,7 +8,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 build="$1"
 built="$2"
 
+# shellcheck source=scripts/desktop/lib.sh
 source "$here/../../scripts/desktop/lib.sh"
+# shellcheck source=tests/packaging/package-lib.sh
 source "$here/package-lib.sh"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset LANGUAGE

@@ -16,6 +16,7 @@ fail() {
     failures=$((failures + 1))
 }
 
+# shellcheck source=tests/packaging/package-lib.sh
 source "$(dirname "$0")/package-lib.sh"
 unpack_package "$build" "$work"
 
@@ -98,8 +99,9 @@ run() { env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/velquin" "$@"; }
 run --help | grep -q '^Usage: velquin' || fail "velquin --help"
 status=0
 run --no-such-option >/dev/null 2>"$work/stderr" || status=$?
-[ "$status" -eq 2 ] && grep -q "unknown argument '--no-such-option'" "$work/stderr" ||
+if [ "$status" -ne 2 ] || ! grep -q "unknown argument '--no-such-option'" "$work/stderr"; then
     fail "an unknown argument gave status $status: $(cat "$work/stderr")"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
