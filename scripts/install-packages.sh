@@ -19,6 +19,8 @@ packages=(
     # Applications of other toolkits the capture is tried against: GTK 3 without a menu bar,
     # Qt 5, a terminal that is not on the accessibility bus, and GTK 4.
     gedit featherpad xterm gnome-calculator
+    # Building the Debian package (dpkg-shlibdeps, file) and checking it.
+    dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "UpdateCheckAlert.h"
 #include "analytics/AnalyticsManagerSender.h"
 #include "app/TypingModeWiring.h"
@@ -42,10 +43,14 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <iostream>
 
 using namespace velquin;
 
 int main(int argc, char** argv) {
+    if (const auto status = handleCommandLine(argc, argv, VELQUIN_VERSION, std::cout, std::cerr)) {
+        return *status;
+    }
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velquin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velquin"));

@@ -31,12 +31,90 @@ TEST(DesktopEntryExecTest, QuotesThePathThenAppliesTheStringEscapes) {
     }
 }
 
+// Folders of programs to search, under a temporary folder: "bin" and "other" each hold an
+// executable velquin, "plain" a velquin that is not executable, "tree" a folder called velquin,
+// "link" leads to "bin".
+class SearchPathTest : public ::testing::Test {
+protected:
+    SearchPathTest() {
+        for (const char* folder : {"bin", "other", "plain", "tree/velquin"}) {
+            std::filesystem::create_directories(root_.path() / folder);
+        }
+        for (const char* program :
+             {"bin/velquin", "other/velquin", "plain/velquin", "bin/vel quin"}) {
+            std::ofstream(root_.path() / program) << "#!/bin/sh\n";
+        }
+        for (const char* program : {"bin/velquin", "other/velquin", "bin/vel quin"}) {
+            std::filesystem::permissions(root_.path() / program, std::filesystem::perms::owner_exec,
+                                         std::filesystem::perm_options::add);
+        }
+        std::filesystem::create_directory_symlink(root_.path() / "bin", root_.path() / "link");
+    }
+
+    // `folders` with each name replaced by its path, ":" kept.
+    std::string searchPath(const std::string& folders) const {
+        std::string path;
+        std::string::size_type start = 0;
+        while (start <= folders.size()) {
+            const auto colon = std::min(folders.find(':', start), folders.size());
+            const auto name = folders.substr(start, colon - start);
+            path += name.empty() ? "" : (root_.path() / name).string();
+            if (colon < folders.size()) {
+                path += ':';
+            }
+            start = colon + 1;
+        }
+        return path;
+    }
+
+    TemporaryDirectory root_;
+};
+
+TEST_F(SearchPathTest, TheBareNameOnlyWhenThePathFindsThisVeryFileFirst) {
+    struct Case {
+        const char* executable;
+        const char* folders;
+        bool bareName;
+    };
+    const Case cases[] = {
+        {"bin/velquin", "bin", true},         {"bin/velquin", "tree:plain::bin:", true},
+        {"bin/velquin", "link", true},        {"link/velquin", "bin", true},
+        {"bin/velquin", "other:bin", false},  {"bin/velquin", "", false},
+        {"bin/velquin", "tree:plain", false}, {"bin/vel quin", "bin", false},
+    };
+    for (const auto& [executable, folders, bareName] : cases) {
+        const auto path = root_.path() / executable;
+        const auto expected = bareName ? path.filename().string() : desktopEntryExecValue(path);
+        EXPECT_EQ(autostartExecValue(path, searchPath(folders)), expected)
+            << executable << " with " << folders;
+    }
+}
+
+TEST_F(SearchPathTest, AnEntryWrittenByNameCountsWhileThePathFindsThisExecutable) {
+    const auto entry = root_.path() / "autostart" / "velquin.desktop";
+    const auto executable = root_.path() / "bin" / "velquin";
+    SimLog log;
+    XdgLoginItems installed(log, entry, executable, searchPath("bin"));
+    installed.addToLoginItems();
+    EXPECT_NE(contents(entry).find("\nExec=velquin\n"), std::string::npos) << contents(entry);
+    EXPECT_TRUE(installed.isInLoginItems());
+
+    // Another velquin ahead on the path would be the one started at login.
+    EXPECT_FALSE(XdgLoginItems(log, entry, executable, searchPath("other:bin")).isInLoginItems());
+    // One written by path, before the path found it, still runs it.
+    XdgLoginItems(log, entry, executable, "").addToLoginItems();
+    EXPECT_NE(contents(entry).find("\nExec=\"" + executable.string() + "\"\n"), std::string::npos)
+        << contents(entry);
+    EXPECT_TRUE(installed.isInLoginItems());
+    EXPECT_TRUE(log.lines().empty());
+}
+
 class XdgLoginItemsTest : public ::testing::Test {
 protected:
     TemporaryDirectory home_;
     std::filesystem::path entry_ = home_.path() / "config" / "autostart" / "velquin.desktop";
     SimLog log_;
-    XdgLoginItems items_{log_, entry_, "/opt/my apps/velquin"};
+    XdgLoginItems items_{log_, entry_, "/opt/my apps/velquin", ""};
 };
 
 TEST_F(XdgLoginItemsTest, AddWritesAnEntryThatRunsThisExecutableAndRemoveTakesItAway) {

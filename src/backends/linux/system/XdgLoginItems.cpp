@@ -2,6 +2,7 @@
 
 #include "backends/linux/system/DesktopEntryExec.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <system_error>
@@ -40,16 +41,25 @@ std::map<std::string, std::string> desktopEntryKeys(const std::filesystem::path&
 
 XdgLoginItems::XdgLoginItems(Log& log, std::filesystem::path entryFile,
                              std::filesystem::path executable)
+    : XdgLoginItems(log, std::move(entryFile), std::move(executable),
+                    std::getenv("PATH") ? std::getenv("PATH") : "") {}
+
+XdgLoginItems::XdgLoginItems(Log& log, std::filesystem::path entryFile,
+                             std::filesystem::path executable, std::string searchPath)
     : log_(log)
     , entryFile_(std::move(entryFile))
-    , executable_(std::move(executable)) {}
+    , executable_(std::move(executable))
+    , searchPath_(std::move(searchPath)) {}
 
 bool XdgLoginItems::isInLoginItems() {
     const auto keys = desktopEntryKeys(entryFile_);
     const auto exec = keys.find("Exec");
     const auto hidden = keys.find("Hidden");
-    return exec != keys.end() && exec->second == desktopEntryExecValue(executable_) &&
-           (hidden == keys.end() || hidden->second != "true");
+    // An entry written while PATH found another velquin, or none, still names this one by path.
+    const bool runsThisExecutable =
+        exec != keys.end() && (exec->second == autostartExecValue(executable_, searchPath_) ||
+                               exec->second == desktopEntryExecValue(executable_));
+    return runsThisExecutable && (hidden == keys.end() || hidden->second != "true");
 }
 
 void XdgLoginItems::addToLoginItems() {
@@ -63,7 +73,7 @@ void XdgLoginItems::addToLoginItems() {
                "Type=Application\n"
                "Name=Velquin\n"
                "Comment=Translates the text under the pointer\n"
-            << "Exec=" << desktopEntryExecValue(executable_) << "\n"
+            << "Exec=" << autostartExecValue(executable_, searchPath_) << "\n"
             << "Terminal=false\n"
                "X-GNOME-Autostart-enabled=true\n";
         out.close();

@@ -4,16 +4,20 @@
 #include "platform/LoginItems.h"
 
 #include <filesystem>
+#include <string>
 
 namespace velquin {
 
 // The login item as an XDG autostart entry (autostart/velquin.desktop under the user's
-// configuration folder) that starts `executable`. Velquin is in the login items while that
-// file runs this executable and is not marked Hidden, as the autostart rules read it.
-// Failures to write or remove the file are logged. Main thread.
+// configuration folder) that starts `executable`: by its bare name when `searchPath` (PATH,
+// this process's own unless given) finds it so, by its path otherwise. Velquin is in the login
+// items while that file runs this executable either way and is not marked Hidden, as the
+// autostart rules read it. Failures to write or remove the file are logged. Main thread.
 class XdgLoginItems final : public LoginItems {
 public:
     XdgLoginItems(Log& log, std::filesystem::path entryFile, std::filesystem::path executable);
+    XdgLoginItems(Log& log, std::filesystem::path entryFile, std::filesystem::path executable,
+                  std::string searchPath);
 
     bool isInLoginItems() override;
     void addToLoginItems() override;
@@ -23,6 +27,7 @@ private:
     Log& log_;
     std::filesystem::path entryFile_;
     std::filesystem::path executable_;
+    std::string searchPath_;
 };
 
 } // namespace velquin

@@ -1,0 +1,64 @@
+#include "CommandLine.h"
+
+#include "backends/linux/system/XdgPaths.h"
+
+#include <string>
+
+namespace velquin {
+namespace {
+
+constexpr int usageErrorStatus = 2;
+
+void printHelp(std::ostream& out) {
+    out << "Usage: velquin [--help | --version]\n"
+           "\n"
+           "Translates the text under the mouse pointer in any application. Velquin lives in\n"
+           "the status bar: tap the left Control key, tap it again within 0.4 s and hold it,\n"
+           "and the translation shows at the pointer while Control is held. Pressing left Alt\n"
+           "meanwhile pastes the translation over the selection; Alt+Space opens a panel whose\n"
+           "text is translated as you type. The status-bar menu picks the languages.\n"
+           "\n"
+           "Options:\n"
+           "  --help     print this help and exit\n"
+           "  --version  print the version and exit\n"
+           "\n"
+           "Settings are read from $XDG_CONFIG_HOME/velquin/settings.json\n"
+           "(~/.config/velquin/settings.json when XDG_CONFIG_HOME is unset), a JSON object whose\n"
+           "members are all optional; the preferences are kept next to it in preferences.json.\n";
+    if (const auto settings = settingsFilePath()) {
+        out << "Here that is " << settings->string() << ".\n";
+    }
+    out << "\n"
+           "Velquin writes its log to standard error.\n";
+}
+
+} // namespace
+
+std::optional<int> handleCommandLine(int argc, const char* const* argv, std::string_view version,
+                                     std::ostream& out, std::ostream& err) {
+    bool help = false;
+    bool printVersion = false;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        if (argument == "--help" || argument == "-h") {
+            help = true;
+        } else if (argument == "--version") {
+            printVersion = true;
+        } else {
+            err << "velquin: unknown argument '" << argument << "'\n"
+                << "Try 'velquin --help' for the arguments velquin takes.\n";
+            return usageErrorStatus;
+        }
+    }
+    if (help) {
+        printHelp(out);
+        return 0;
+    }
+    if (printVersion) {
+        out << "velquin " << version << "\n";
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace velquin

@@ -1,0 +1,78 @@
+#include "CommandLine.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <vector>
+
+namespace velquin {
+namespace {
+
+struct Outcome {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "velquin");
+    std::ostringstream out;
+    std::ostringstream err;
+    const auto status =
+        handleCommandLine(static_cast<int>(arguments.size()), arguments.data(), "9.8.7", out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CommandLineTest, EachArgumentListRunsPrintsOrIsRefused) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::optional<int> status;
+        const char* outStart;
+        const char* errStart;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, "", ""},
+        {{"--version"}, 0, "velquin 9.8.7\n", ""},
+        {{"--help"}, 0, "Usage: velquin", ""},
+        {{"-h"}, 0, "Usage: velquin", ""},
+        {{"--version", "--help"}, 0, "Usage: velquin", ""},
+        {{"--frobnicate"}, 2, "", "velquin: unknown argument '--frobnicate'\n"},
+        // A known argument does not excuse an unknown one, nor does it print first.
+        {{"--version", "extra"}, 2, "", "velquin: unknown argument 'extra'\n"},
+        {{"-version"}, 2, "", "velquin: unknown argument '-version'\n"},
+        {{""}, 2, "", "velquin: unknown argument ''\n"},
+    };
+    for (const auto& testCase : cases) {
+        const auto outcome = run(testCase.arguments);
+        const auto label = ::testing::PrintToString(testCase.arguments);
+        EXPECT_EQ(outcome.status, testCase.status) << label;
+        EXPECT_TRUE(outcome.out.starts_with(testCase.outStart)) << label << ": " << outcome.out;
+        EXPECT_TRUE(outcome.err.starts_with(testCase.errStart)) << label << ": " << outcome.err;
+        if (*testCase.outStart == '\0') {
+            EXPECT_EQ(outcome.out, "") << label;
+        }
+        if (*testCase.errStart == '\0') {
+            EXPECT_EQ(outcome.err, "") << label;
+        }
+    }
+}
+
+TEST(CommandLineTest, HelpTellsWhereTheSettingsAndTheLogAre) {
+    const char* previous = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = previous ? previous : "";
+    ::setenv("XDG_CONFIG_HOME", "/nowhere/config", 1);
+    const auto help = run({"--help"}).out;
+    if (previous) {
+        ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_CONFIG_HOME");
+    }
+
+    EXPECT_NE(help.find("$XDG_CONFIG_HOME/velquin/settings.json"), std::string::npos) << help;
+    EXPECT_NE(help.find("Here that is /nowhere/config/velquin/settings.json."), std::string::npos)
+        << help;
+    EXPECT_NE(help.find("log to standard error"), std::string::npos) << help;
+}
+
+} // namespace
+} // namespace velquin
