@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,13 +42,19 @@ public:
     // Writes the persistent domain to the file at once (atomically). False when it could not.
     bool synchronize();
 
+    // Called after each change of the persistent domain (a set or a removal), so that the owner
+    // of the run loop can write the file soon after. One handler; an empty one stops the calls.
+    void onChange(std::function<void()> handler) { changeHandler_ = std::move(handler); }
+
 private:
     void load();
+    void changed() const;
 
     Log& log_;
     std::optional<std::filesystem::path> file_;
     std::map<std::string, PreferenceValue> registered_;
     std::map<std::string, PreferenceValue> values_;
+    std::function<void()> changeHandler_;
 };
 
 } // namespace velquin
