@@ -45,6 +45,8 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <cstring>
+#include <string>
 
 using namespace velquin;
 
@@ -110,7 +112,11 @@ int main(int argc, char** argv) {
                             alerts.runModal(updateCheckAlert(result, VELQUIN_VERSION));
                         });
     QtApplication application(qtApplication);
-    const TerminationSignals terminationSignals([&application] { application.terminate(); });
+    const TerminationSignals terminationSignals([&](int signalNumber) {
+        log.write("Quitting on signal " + std::to_string(signalNumber) + " (" +
+                  strsignal(signalNumber) + ")");
+        application.terminate();
+    });
     AccessibilityTextCapture capture;
     AnalyticsManagerSender analytics;
 

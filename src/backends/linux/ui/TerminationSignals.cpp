@@ -39,12 +39,13 @@ void setDisposition(void (*handler)(int)) {
 
 } // namespace
 
-TerminationSignals::TerminationSignals(std::function<void()> terminate)
+TerminationSignals::TerminationSignals(std::function<void(int signalNumber)> terminate)
     : terminate_(std::move(terminate)) {
     if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
         return;
     }
     signalPipeWriteEnd = pipe_[1];
+    signalsPending = 0;
     notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
                      [this] { handlePendingSignals(); });
@@ -63,10 +64,10 @@ TerminationSignals::~TerminationSignals() {
 }
 
 void TerminationSignals::handlePendingSignals() {
-    char bytes[16];
-    while (read(pipe_[0], bytes, sizeof bytes) > 0) {
+    char byte = 0;
+    if (read(pipe_[0], &byte, 1) == 1) {
+        terminate_(byte);
     }
-    terminate_();
 }
 
 } // namespace velquin
