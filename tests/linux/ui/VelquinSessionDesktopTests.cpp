@@ -2,6 +2,7 @@
 #include "QtWait.h"
 #include "TestDesktop.h"
 #include "TestX11Desktop.h"
+#include "TinyTrayHost.h"
 #include "platform/PreferencesStore.h"
 #include "platform/StderrLog.h"
 #include "support/TemporaryDirectory.h"
@@ -155,6 +156,17 @@ TEST(VelquinSession, LosingTheXServerEndsItWithStatusOneAndThePreferencesWhole) 
     display.reset();
     EXPECT_EQ(velquin.process.waitForExit(std::chrono::seconds(10)), 1) << velquin.log();
     EXPECT_TRUE(home.wroteStartUpFlag()) << contents(home.preferences);
+}
+
+// A tray that starts after Velquin still gets its status item.
+TEST(VelquinSession, ATrayStartedLaterGetsTheStatusItem) {
+    TestDisplay display;
+    VelquinHome home;
+    RunningVelquin velquin(home.folder.path() / "velquin.log", home.environment(display.name()));
+    ASSERT_TRUE(velquin.started()) << velquin.log();
+    ASSERT_TRUE(contains(velquin.log(), "No system tray is available"));
+    TinyTrayHost tray(display.name());
+    EXPECT_TRUE(tray.waitForDockRequest(std::chrono::seconds(10)).has_value()) << velquin.log();
 }
 
 } // namespace
