@@ -91,7 +91,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationWillTerminate() {
-    appServices_.preferences.synchronize();
+    preferencesAutosave_.writeNow();
 }
 
 bool AppDelegate::applicationShouldTerminateAfterLastWindowClosed() {

@@ -2,6 +2,7 @@
 
 #include "app/KeyboardPreferencesWindow.h"
 #include "app/LanguageCatalogue.h"
+#include "app/PreferencesAutosave.h"
 #include "app/TypingMode.h"
 #include "gesture/SeedWindowTranslationPopover.h"
 #include "gesture/TranslationController.h"
@@ -124,6 +125,8 @@ private:
     // Where terminating returns (the simulated desktop) nothing may follow it.
     bool ended_ = false;
     std::optional<RunLoop::TimerId> trustCheckTimer_;
+    // A change reaches the file within a moment, whatever ends the process afterwards.
+    PreferencesAutosave preferencesAutosave_{appServices_.runLoop, appServices_.preferences};
 };
 
 } // namespace velquin

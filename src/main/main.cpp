@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "SessionStart.h"
 #include "UpdateCheckAlert.h"
 #include "analytics/AnalyticsManagerSender.h"
 #include "app/TypingModeWiring.h"
@@ -14,6 +15,7 @@
 #include "backends/linux/system/FeedUpdater.h"
 #include "backends/linux/system/HmacMachineIdentity.h"
 #include "backends/linux/system/ImmediateAppMover.h"
+#include "backends/linux/system/SaveAtExit.h"
 #include "backends/linux/system/X11KeyEvents.h"
 #include "backends/linux/system/XdgLoginItems.h"
 #include "backends/linux/system/XdgPaths.h"
@@ -32,6 +34,8 @@
 #include "backends/linux/ui/QtStatusBar.h"
 #include "backends/linux/ui/QtWindowLayouts.h"
 #include "backends/linux/ui/QtWindows.h"
+#include "backends/linux/ui/SessionEndSaving.h"
+#include "backends/linux/ui/TerminationSignals.h"
 #include "capture/AccessibilityTextCapture.h"
 #include "platform/CurlHttpSession.h"
 #include "platform/NotificationCenter.h"
@@ -43,7 +47,9 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <cstring>
 #include <iostream>
+#include <string>
 
 using namespace velquin;
 
@@ -51,11 +57,18 @@ int main(int argc, char** argv) {
     if (const auto status = handleCommandLine(argc, argv, VELQUIN_VERSION, std::cout, std::cerr)) {
         return *status;
     }
+    if (const auto status = exitStatusForUnusableDisplay()) {
+        return *status;
+    }
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velquin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velquin"));
 
     StderrLog log;
+    const auto sessionInstance = claimSessionInstance(log);
+    if (!sessionInstance) {
+        return 0;
+    }
     const auto settingsFile = settingsFilePath();
     if (!settingsFile) {
         log.write("No configuration folder is known: the default settings apply");
@@ -63,6 +76,10 @@ int main(int argc, char** argv) {
     const Settings settings = settingsFile ? loadSettings(*settingsFile, log) : Settings{};
     // Without a configuration folder the preferences last for this run only.
     PreferencesStore preferences(log, preferencesFilePath());
+    // Qt ends the process with exit() when the X server goes away.
+    const SaveAtExit savePreferencesAtExit([&preferences] { preferences.synchronize(); });
+    const SessionEndSaving savePreferencesAtSessionEnd(
+        [&preferences] { preferences.synchronize(); });
     QtRunLoop runLoop;
     // After the run loop: completions of requests cancelled at exit still post to it.
     CurlHttpSession http(CurlHttpSession::Options{.caBundlePath = settings.caBundlePath});
@@ -104,6 +121,11 @@ int main(int argc, char** argv) {
                             alerts.runModal(updateCheckAlert(result, VELQUIN_VERSION));
                         });
     QtApplication application(qtApplication);
+    const TerminationSignals terminationSignals([&](int signalNumber) {
+        log.write("Quitting on signal " + std::to_string(signalNumber) + " (" +
+                  strsignal(signalNumber) + ")");
+        application.terminate();
+    });
     AccessibilityTextCapture capture;
     AnalyticsManagerSender analytics;
 

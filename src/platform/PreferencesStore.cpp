@@ -120,10 +120,19 @@ std::optional<PreferenceData> PreferencesStore::dataForKey(const std::string& ke
 
 void PreferencesStore::setObject(const std::string& key, PreferenceValue value) {
     values_.insert_or_assign(key, std::move(value));
+    changed();
 }
 
 void PreferencesStore::removeObjectForKey(const std::string& key) {
-    values_.erase(key);
+    if (values_.erase(key) != 0) {
+        changed();
+    }
+}
+
+void PreferencesStore::changed() const {
+    if (changeHandler_) {
+        changeHandler_();
+    }
 }
 
 bool PreferencesStore::synchronize() {

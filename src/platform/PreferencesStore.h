@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,8 +41,13 @@ public:
     // the file it leads to). False when it could not.
     bool synchronize();
 
+    // Called after each change of the persistent domain (a set or a removal), so that the owner
+    // of the run loop can write the file soon after. One handler; an empty one stops the calls.
+    void onChange(std::function<void()> handler) { changeHandler_ = std::move(handler); }
+
 private:
     void load();
+    void changed() const;
 
     Log& log_;
     std::optional<std::filesystem::path> file_;
@@ -49,6 +55,7 @@ private:
     std::map<std::string, PreferenceValue> values_;
     // Cleared when a bad file could not be set aside: writing would lose it.
     bool mayWrite_ = true;
+    std::function<void()> changeHandler_;
 };
 
 } // namespace velquin

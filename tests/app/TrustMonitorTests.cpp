@@ -45,7 +45,8 @@ TEST(TrustMonitorTest, TrustedAtStartInstallsBothMonitorsOnceAndAsksNothing) {
     EXPECT_EQ(run.statusItem().menu(), run.app().statusItemMenuAppTrusted);
     EXPECT_EQ(run.desktop.keyEvents.globalMonitorCount(), 1u);
     EXPECT_EQ(run.desktop.keyEvents.localMonitorCount(), 1u);
-    EXPECT_EQ(run.desktop.runLoop.pendingTimerCount(), 1u);
+    // The next trust check, and the write of the launch flag that start-up set.
+    EXPECT_EQ(run.desktop.runLoop.pendingTimerCount(), 2u);
 
     run.desktop.runLoop.runFor(20.0);
     EXPECT_EQ(run.shell.journal.count("isProcessTrusted"), 5u);

@@ -155,7 +155,18 @@ TEST_F(X11ShortcutBinderTest, ARecordedShortcutTakesThePlaceOfTheDefaultAtRebind
 // no stand-in.
 TEST_F(X11ShortcutBinderTest, UnderOpenboxTheDefaultGivesWayToCtrlAltSpace) {
     ChildProcess openbox({"openbox", "--sm-disable"}, GuiTestDesktop::environment(), 60s);
-    ASSERT_TRUE(pumpUntil([] { return !altSpaceIsFree(); }, 15s)) << "openbox did not start";
+    // The probe itself holds Alt+Space for a moment: when openbox grabbed just then, it gave up on
+    // that key, so it is asked to grab its keys again.
+    ASSERT_TRUE(pumpUntil(
+        [] {
+            if (!altSpaceIsFree()) {
+                return true;
+            }
+            runToEnd({"openbox", "--reconfigure"}, GuiTestDesktop::environment());
+            return false;
+        },
+        15s))
+        << "openbox did not start";
 
     bind();
     EXPECT_EQ(binder_.bindingProblem(), "The shortcut Alt+Space is taken by another program; "

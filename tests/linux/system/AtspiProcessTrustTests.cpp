@@ -66,6 +66,24 @@ TEST_F(AtspiProcessTrustTest, NoAccessibilityBusIsUntrustedAndTheRoutineCheckSta
     EXPECT_FALSE(bus.interface()->isServiceRegistered("org.a11y.Bus").value());
 }
 
+// The bus launcher restarted (after a crash, or by the desktop): the next check finds it, with
+// no restart of Velquin.
+TEST_F(AtspiProcessTrustTest, ABusLauncherThatComesBackIsTrustedAgain) {
+    TestSessionBus sessionBus(*display_);
+    ASSERT_TRUE(sessionBus.startAccessibilityBus(true));
+    auto bus = connectTo(sessionBus);
+    AtspiProcessTrust trust(log_, bus, {display_->name(), ""});
+    ASSERT_TRUE(trust.isProcessTrusted());
+
+    sessionBus.stopAccessibilityBus();
+    EXPECT_FALSE(trust.isProcessTrusted());
+    EXPECT_NE(trust.untrustedReason().find("does not answer"), std::string::npos);
+
+    ASSERT_TRUE(sessionBus.startAccessibilityBus(true));
+    EXPECT_TRUE(trust.isProcessTrusted());
+    EXPECT_TRUE(trust.untrustedReason().empty());
+}
+
 TEST_F(AtspiProcessTrustTest, SessionsWithoutAReachableX11DisplayAreNeverTrusted) {
     TestSessionBus sessionBus(*display_);
     ASSERT_TRUE(sessionBus.startAccessibilityBus(true));

@@ -32,6 +32,8 @@ public:
     // Starts the accessibility bus launcher with accessibility enabled or not, and waits
     // until it owns its name. False when it did not in time.
     bool startAccessibilityBus(bool enabled);
+    // Ends the launcher and the accessibility bus it started, as a crash of them would.
+    void stopAccessibilityBus() { launcher_.reset(); }
 
 private:
     std::map<std::string, std::string> environment_;

@@ -1,0 +1,173 @@
+#include "ChildProcess.h"
+#include "QtWait.h"
+#include "TestDesktop.h"
+#include "TestX11Desktop.h"
+#include "TinyTrayHost.h"
+#include "platform/PreferencesStore.h"
+#include "platform/StderrLog.h"
+#include "support/TemporaryDirectory.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace velquin {
+namespace {
+
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A home for one Velquin: launched before (no welcome alert), with its log in a file, on a
+// display of the test's choosing, with or without a session bus.
+struct VelquinHome {
+    TemporaryDirectory folder;
+    std::filesystem::path config = folder.path() / "config";
+    std::filesystem::path runtime = folder.path() / "runtime";
+    std::filesystem::path preferences = config / "velquin" / "preferences.json";
+
+    VelquinHome() {
+        std::filesystem::create_directories(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        StderrLog log;
+        PreferencesStore store(log, preferences);
+        store.setBool("HasBeenLaunchedBefore", true);
+        EXPECT_TRUE(store.synchronize());
+    }
+
+    std::map<std::string, std::string> environment(const std::string& display,
+                                                   const std::string& busAddress = {}) const {
+        return {
+            {"DISPLAY", display},
+            {"XDG_CONFIG_HOME", config.string()},
+            {"XDG_RUNTIME_DIR", runtime.string()},
+            {"DBUS_SESSION_BUS_ADDRESS",
+             busAddress.empty() ? "unix:path=" + (folder.path() / "no-bus").string() : busAddress}};
+    }
+    bool wroteStartUpFlag() const { return contains(contents(preferences), "AtLeastOnce"); }
+};
+
+// Velquin with its stderr in `logFile`; its process id is what `pid` reads.
+struct RunningVelquin {
+    std::filesystem::path logFile;
+    ChildProcess process;
+    pid_t pid = -1;
+
+    RunningVelquin(std::filesystem::path log, std::map<std::string, std::string> environment)
+        : logFile(std::move(log))
+        , process({"bash", "-c", "echo $$ >&{fd}; exec \"$0\" 2>\"$1\"", VELQUIN_EXECUTABLE,
+                   logFile.string()},
+                  std::move(environment), std::chrono::seconds(60)) {
+        const auto line = process.readLine(std::chrono::seconds(10));
+        pid = line ? std::stoi(*line) : -1;
+    }
+    std::string log() const { return contents(logFile); }
+    // Started: its status item and its trust check have run.
+    bool started() const {
+        return waitUntil([&] { return contains(log(), "Checking... Velquin is not trusted"); });
+    }
+};
+
+TEST(VelquinSession, WithoutAnX11DisplayItSaysWhyAndExitsWithStatusOne) {
+    struct Case {
+        const char* setup;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"unset DISPLAY; export WAYLAND_DISPLAY=wayland-0", "DISPLAY is not set"},
+        {"export DISPLAY=:4093", "cannot open display :4093"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.setup);
+        TemporaryDirectory folder;
+        const auto logFile = folder.path() / "stderr";
+        const int status =
+            runToEnd({"sh", "-c", std::string(testCase.setup) + "; exec \"$0\" 2>\"$1\"",
+                      VELQUIN_EXECUTABLE, logFile.string()},
+                     {{"XDG_CONFIG_HOME", (folder.path() / "config").string()}});
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(contents(logFile), std::string("Velquin needs an X11 session or XWayland: ") +
+                                         testCase.reason + "\n");
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "config"));
+    }
+}
+
+// Logout sends SIGTERM; a terminal sends SIGINT or SIGHUP. Each ends Velquin as its Quit item
+// does, here with the accessibility dialog open.
+TEST(VelquinSession, TerminationSignalsEndItTheOrdinaryWay) {
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signalNumber);
+        VelquinHome home;
+        RunningVelquin velquin(home.folder.path() / "velquin.log",
+                               home.environment(TestX11Desktop::display().name()));
+        ASSERT_TRUE(velquin.started()) << velquin.log();
+        ASSERT_EQ(kill(velquin.pid, signalNumber), 0);
+        EXPECT_EQ(velquin.process.waitForExit(std::chrono::seconds(10)), 0) << velquin.log();
+        EXPECT_TRUE(contains(velquin.log(), "Quitting on signal " + std::to_string(signalNumber)))
+            << velquin.log();
+        EXPECT_TRUE(home.wroteStartUpFlag());
+    }
+}
+
+// The second start finds the first by its name on the session bus, or with no session bus by
+// its lock file, and leaves before it reads or writes anything.
+TEST(VelquinSession, ASecondVelquinSaysSoAndLeavesTheFirstAlone) {
+    for (const bool withSessionBus : {true, false}) {
+        SCOPED_TRACE(withSessionBus ? "session bus" : "lock file");
+        std::optional<TestSessionBus> bus;
+        if (withSessionBus) {
+            bus.emplace(TestX11Desktop::display());
+        }
+        VelquinHome home;
+        const auto environment =
+            home.environment(TestX11Desktop::display().name(), bus ? bus->address() : "");
+        RunningVelquin first(home.folder.path() / "first.log", environment);
+        ASSERT_TRUE(first.started()) << first.log();
+        ASSERT_TRUE(waitUntil([&] { return home.wroteStartUpFlag(); }));
+        const auto preferencesBefore = contents(home.preferences);
+
+        const auto secondLog = home.folder.path() / "second.log";
+        EXPECT_EQ(
+            runToEnd({"sh", "-c", "exec \"$0\" 2>\"$1\"", VELQUIN_EXECUTABLE, secondLog.string()},
+                     environment),
+            0);
+        EXPECT_EQ(contents(secondLog), "Velquin is already running.\n");
+        EXPECT_FALSE(first.process.waitForExit(std::chrono::milliseconds(500))) << first.log();
+        EXPECT_EQ(contents(home.preferences), preferencesBefore);
+    }
+}
+
+// Qt ends the process with exit(1) when its X server goes away: no abort, and the preferences
+// file is whole afterwards.
+TEST(VelquinSession, LosingTheXServerEndsItWithStatusOneAndThePreferencesWhole) {
+    std::optional<TestDisplay> display;
+    display.emplace();
+    VelquinHome home;
+    RunningVelquin velquin(home.folder.path() / "velquin.log", home.environment(display->name()));
+    ASSERT_TRUE(velquin.started()) << velquin.log();
+    display.reset();
+    EXPECT_EQ(velquin.process.waitForExit(std::chrono::seconds(10)), 1) << velquin.log();
+    EXPECT_TRUE(home.wroteStartUpFlag()) << contents(home.preferences);
+}
+
+// A tray that starts after Velquin still gets its status item.
+TEST(VelquinSession, ATrayStartedLaterGetsTheStatusItem) {
+    TestDisplay display;
+    VelquinHome home;
+    RunningVelquin velquin(home.folder.path() / "velquin.log", home.environment(display.name()));
+    ASSERT_TRUE(velquin.started()) << velquin.log();
+    ASSERT_TRUE(contains(velquin.log(), "No system tray is available"));
+    TinyTrayHost tray(display.name());
+    EXPECT_TRUE(tray.waitForDockRequest(std::chrono::seconds(10)).has_value()) << velquin.log();
+}
+
+} // namespace
+} // namespace velquin
