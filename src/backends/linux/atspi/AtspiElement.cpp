@@ -137,6 +137,10 @@ std::optional<AXValue> AtspiElement::valueAsItIs(AtspiRole role, std::string_vie
         const bool multiLine = hasState(accessible, ATSPI_STATE_MULTI_LINE).value_or(false);
         return AXValue{productRoleName(role, multiLine)};
     }
+    if (attribute == AXAttribute::subrole) {
+        auto subrole = productSubroleName(role);
+        return subrole ? std::optional<AXValue>(AXValue{std::move(*subrole)}) : std::nullopt;
+    }
     if (attribute == AXAttribute::title) {
         return textValue(nameOf(accessible));
     }
