@@ -15,6 +15,8 @@ packages=(
     # Applications of other toolkits the capture is tried against: GTK 3 without a menu bar,
     # Qt 5, a terminal that is not on the accessibility bus, and GTK 4.
     gedit featherpad xterm gnome-calculator
+    # A GTK 3 password entry, written in Python, for the capture's desktop tests.
+    python3-gi gir1.2-gtk-3.0
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include "AtspiFocus.h"
 #include "AtspiFocusedElement.h"
 #include "AtspiMenuBar.h"
+#include "AtspiRequests.h"
 #include "AtspiRoleNames.h"
 #include "AtspiTextSelection.h"
 #include "ElementAttributes.h"
@@ -92,7 +93,12 @@ AXUIElement AtspiElement::handle(AccessibleRef accessible, ElementView view) {
     return AXUIElement(std::make_shared<AtspiElement>(std::move(accessible), view));
 }
 
+// Each query below asks the application several things; one that has stopped answering is
+// not asked at all.
 std::optional<std::vector<std::string>> AtspiElement::copyAttributeNames() const {
+    if (isSilentApplication(accessible_.get())) {
+        return std::nullopt;
+    }
     const auto role = roleOf(accessible_.get());
     if (!role) {
         return std::nullopt;
@@ -113,6 +119,9 @@ std::optional<std::vector<std::string>> AtspiElement::copyAttributeNames() const
 }
 
 std::optional<AXValue> AtspiElement::copyAttributeValue(std::string_view attribute) const {
+    if (isSilentApplication(accessible_.get())) {
+        return std::nullopt;
+    }
     const auto role = roleOf(accessible_.get());
     if (!role) {
         return std::nullopt;
@@ -293,7 +302,8 @@ bool AtspiElement::isMenuInBar(AtspiRole role) const {
 }
 
 bool AtspiElement::performAction(std::string_view action) const {
-    if (action != AXAction::press || view_ == ElementView::standInBarItem) {
+    if (action != AXAction::press || view_ == ElementView::standInBarItem ||
+        isSilentApplication(accessible_.get())) {
         return false;
     }
     const auto click = actionIndex(accessible_.get(), "click");
@@ -306,7 +316,8 @@ std::optional<AXUIElement> AtspiElement::copyElementAtPosition(float, float) con
 
 bool AtspiElement::isAttributeSettable(std::string_view attribute) const {
     if (view_ != ElementView::asItIs ||
-        (attribute != AXAttribute::selectedText && attribute != AXAttribute::value)) {
+        (attribute != AXAttribute::selectedText && attribute != AXAttribute::value) ||
+        isSilentApplication(accessible_.get())) {
         return false;
     }
     const auto role = roleOf(accessible_.get());
