@@ -208,8 +208,9 @@ TEST_F(CaptureDesktopTest, AStoppedApplicationCostsOneShortWaitAndIsReadAgainOnc
         const auto second = millisecondsSince(start);
         std::cout << "captures over the stopped application took " << first << " ms, then "
                   << second << " ms\n";
-        EXPECT_LT(first, 2000);
-        EXPECT_LT(second, 2000);
+        // Generous for a loaded machine: each request waiting out its time-out would take
+        // seconds, and one time-out per capture instead of one per period most of a second.
+        EXPECT_LT(first + second, 1000);
     }
     const auto resumed = SteadyClock::now();
     EXPECT_TRUE(
@@ -230,7 +231,7 @@ TEST_F(CaptureDesktopTest, AnApplicationThatAnswersLateButInTimeIsRead) {
         ASSERT_TRUE(stopped.stopped());
         // It goes on while the capture waits for its first answer.
         std::thread resume([pid = *pid] {
-            std::this_thread::sleep_for(100ms);
+            std::this_thread::sleep_for(60ms);
             kill(pid, SIGCONT);
         });
         captured = captureAt(inMousepadText);

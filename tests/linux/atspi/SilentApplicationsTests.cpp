@@ -20,7 +20,7 @@ TEST(SilentApplicationsTest, OnlyARequestThatRanIntoTheTimeOutSilencesItsApplica
         {"a quick failure is an answer", 3ms, false},
         {"slow, yet under the time-out", 200ms, false},
         {"the whole time-out", 250ms, true},
-        {"the longer wait of a new application", 400ms, true},
+        {"twice the time-out, as the bus library may wait", 500ms, true},
     };
     for (const auto& testCase : cases) {
         SilentApplications applications(250ms, 2s);

@@ -19,8 +19,8 @@ const char* busNameOf(AtspiAccessible* accessible) {
 } // namespace
 
 void applyRequestTimeouts() {
-    atspi_set_timeout(static_cast<int>(requestTimeout.count()),
-                      static_cast<int>(startupTimeout.count()));
+    constexpr int noStartupAllowance = -1;
+    atspi_set_timeout(static_cast<int>(requestTimeout.count()), noStartupAllowance);
 }
 
 bool isSilentApplication(AtspiAccessible* accessible) {

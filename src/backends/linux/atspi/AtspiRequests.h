@@ -7,16 +7,16 @@ namespace velquin {
 
 // How long a request to another application may wait for its answer. A stopped or hung
 // application must not hold the main thread for long; the bus's own default lets one hold it
-// for seconds.
-inline constexpr std::chrono::milliseconds requestTimeout{250};
-// The longer wait allowed for an application's first requests after this process first met
-// it, while it may still be setting up its accessibility: short enough that meeting a stopped
-// application for the first time still leaves the main thread free within half a second.
-inline constexpr std::chrono::milliseconds startupTimeout{400};
+// for seconds. The bus library may wait up to about twice this (it polls anew for the whole
+// time-out when another message arrives meanwhile), so one unanswered request per capture keeps
+// the main thread free within half a second. Answers come in well under a millisecond, a whole
+// capture of a freshly started editor in 5 to 30 ms.
+inline constexpr std::chrono::milliseconds requestTimeout{200};
 // How long an application that let a request time out is given up on.
 inline constexpr std::chrono::seconds silentPeriod{2};
 
-// Sets the time-outs above for every request of this process; once, after joining the bus.
+// Sets the time-out above for every request of this process, once, after joining the bus. An
+// application met for the first time gets no longer wait: meeting a stopped one would cost it.
 void applyRequestTimeouts();
 
 // True while the application of `accessible` counts as not answering: no request goes to it.
