@@ -33,14 +33,19 @@ std::optional<AXValue> textValue(const std::optional<std::string>& text) {
     return AXValue{toUtf16(std::string_view(cleaned).substr(0, end + 1))};
 }
 
+// Whether it has an interface may be a request of its own.
 bool hasText(AtspiAccessible* accessible) {
-    return GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(accessible)).get() !=
-           nullptr;
+    return askApplicationOf(accessible, [&] {
+        return static_cast<bool>(
+            GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(accessible)));
+    });
 }
 
 bool holdsValue(AtspiAccessible* accessible) {
-    return GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(accessible)) ||
-           GObjectRef<AtspiValue>::adopt(atspi_accessible_get_value_iface(accessible));
+    return hasText(accessible) || askApplicationOf(accessible, [&] {
+               return static_cast<bool>(
+                   GObjectRef<AtspiValue>::adopt(atspi_accessible_get_value_iface(accessible)));
+           });
 }
 
 AXValue number(std::int64_t value) {

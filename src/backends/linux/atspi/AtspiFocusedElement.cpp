@@ -18,8 +18,9 @@ using StateSetRef = GObjectRef<AtspiStateSet>;
 // Asked of the application in one request; an application without the interface answers null.
 AccessibleRef focusedByCollection(AtspiAccessible* window, bool& answered) {
     answered = false;
-    const auto collection =
-        GObjectRef<AtspiCollection>::adopt(atspi_accessible_get_collection_iface(window));
+    const auto collection = askApplicationOf(window, [&] {
+        return GObjectRef<AtspiCollection>::adopt(atspi_accessible_get_collection_iface(window));
+    });
     if (!collection) {
         return {};
     }
