@@ -50,26 +50,45 @@ AccessibleRef parentOf(AtspiAccessible* accessible) {
     });
 }
 
-std::optional<std::vector<AccessibleRef>> childrenOf(AtspiAccessible* accessible) {
-    return askApplicationOf(accessible, [&]() -> std::optional<std::vector<AccessibleRef>> {
+std::optional<gint> childCountOf(AtspiAccessible* accessible) {
+    return askApplicationOf(accessible, [&]() -> std::optional<gint> {
         GErrorSlot error;
         const auto count = atspi_accessible_get_child_count(accessible, error.out());
-        if (error.failed() || count < 0) {
+        return error.failed() || count < 0 ? std::nullopt : std::optional<gint>(count);
+    });
+}
+
+AccessibleRef childAt(AtspiAccessible* parent, gint index, bool& failed) {
+    bool erred = false;
+    auto child = askApplicationOf(parent, [&] {
+        GErrorSlot error;
+        auto found =
+            AccessibleRef::adopt(atspi_accessible_get_child_at_index(parent, index, error.out()));
+        erred = error.failed();
+        return erred ? AccessibleRef() : found;
+    });
+    // A request that timed out may come back without an error, as if there were no child.
+    failed = erred || (!child && isSilentApplication(parent));
+    return child;
+}
+
+std::optional<std::vector<AccessibleRef>> childrenOf(AtspiAccessible* accessible) {
+    const auto count = childCountOf(accessible);
+    if (!count) {
+        return std::nullopt;
+    }
+    std::vector<AccessibleRef> children;
+    for (gint index = 0; index < *count; ++index) {
+        bool failed = false;
+        auto child = childAt(accessible, index, failed);
+        if (failed) {
             return std::nullopt;
         }
-        std::vector<AccessibleRef> children;
-        for (gint index = 0; index < count; ++index) {
-            auto child = AccessibleRef::adopt(
-                atspi_accessible_get_child_at_index(accessible, index, error.out()));
-            if (error.failed()) {
-                return std::nullopt;
-            }
-            if (child) {
-                children.push_back(std::move(child));
-            }
+        if (child) {
+            children.push_back(std::move(child));
         }
-        return children;
-    });
+    }
+    return children;
 }
 
 std::optional<bool> hasState(AtspiAccessible* accessible, AtspiStateType state) {

@@ -18,6 +18,10 @@ std::optional<AtspiRole> roleOf(AtspiAccessible* accessible);
 std::optional<std::string> nameOf(AtspiAccessible* accessible);
 std::optional<std::string> descriptionOf(AtspiAccessible* accessible);
 AccessibleRef parentOf(AtspiAccessible* accessible);
+std::optional<gint> childCountOf(AtspiAccessible* accessible);
+// Null when there is no such child, or the request failed (then `failed` is set).
+AccessibleRef childAt(AtspiAccessible* parent, gint index, bool& failed);
+// No value when any of the requests failed.
 std::optional<std::vector<AccessibleRef>> childrenOf(AtspiAccessible* accessible);
 std::optional<bool> hasState(AtspiAccessible* accessible, AtspiStateType state);
 GObjectRef<AtspiStateSet> stateSetOf(AtspiAccessible* accessible);

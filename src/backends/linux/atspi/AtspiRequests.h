@@ -7,10 +7,10 @@ namespace velquin {
 
 // How long a request to another application may wait for its answer. A stopped or hung
 // application must not hold the main thread for long; the bus's own default lets one hold it
-// for seconds. The bus library may wait up to about twice this (it polls anew for the whole
-// time-out when another message arrives meanwhile), so one unanswered request per capture keeps
-// the main thread free within half a second. Answers come in well under a millisecond, a whole
-// capture of a freshly started editor in 5 to 30 ms.
+// for seconds. One call of the bus library may wait this out twice (a child count of a stopped
+// editor took 400 ms), so one unanswered call per capture keeps the main thread free within
+// half a second. Answers come in well under a millisecond, a whole capture of a freshly
+// started editor in 5 to 30 ms.
 inline constexpr std::chrono::milliseconds requestTimeout{200};
 // How long an application that let a request time out is given up on.
 inline constexpr std::chrono::seconds silentPeriod{2};

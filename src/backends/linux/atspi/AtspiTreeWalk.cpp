@@ -38,28 +38,24 @@ bool reportsWindowRelativeExtents(std::string_view toolkitName, std::string_view
 }
 
 std::vector<AccessibleRef> childrenUpTo(AtspiAccessible* parent, std::size_t limit) {
-    auto children = askApplicationOf(parent, [&]() -> std::optional<std::vector<AccessibleRef>> {
-        GErrorSlot error;
-        const auto count = atspi_accessible_get_child_count(parent, error.out());
-        if (error.failed() || count < 0) {
-            return std::nullopt;
+    const auto count = childCountOf(parent);
+    if (!count) {
+        return {};
+    }
+    std::vector<AccessibleRef> children;
+    const auto wanted = std::min(static_cast<std::size_t>(*count), limit);
+    for (std::size_t index = 0; index < wanted; ++index) {
+        bool failed = false;
+        auto child = childAt(parent, static_cast<gint>(index), failed);
+        // What came before the failure still counts.
+        if (failed) {
+            break;
         }
-        std::vector<AccessibleRef> found;
-        const auto wanted = std::min(static_cast<std::size_t>(count), limit);
-        for (std::size_t index = 0; index < wanted; ++index) {
-            auto child = AccessibleRef::adopt(
-                atspi_accessible_get_child_at_index(parent, static_cast<gint>(index), error.out()));
-            if (error.failed()) {
-                // What came before the failure still counts, as an answer.
-                return found.empty() ? std::nullopt : std::optional(std::move(found));
-            }
-            if (child) {
-                found.push_back(std::move(child));
-            }
+        if (child) {
+            children.push_back(std::move(child));
         }
-        return found;
-    });
-    return children.value_or(std::vector<AccessibleRef>{});
+    }
+    return children;
 }
 
 TreeWalk::TreeWalk(AtspiAccessible* application) {
