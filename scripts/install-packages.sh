@@ -21,6 +21,8 @@ packages=(
     gedit featherpad xterm gnome-calculator
     # Building the Debian package (dpkg-shlibdeps, file) and checking it.
     dpkg-dev file lintian desktop-file-utils appstream
+    # A GTK 3 password entry, written in Python, for the capture's desktop tests.
+    python3-gi gir1.2-gtk-3.0
 )
 
 missing=()

@@ -18,7 +18,8 @@ public:
 
     // The text under the pointer, holding at least one letter: the owning application's
     // selection (read from it where it exposes one, else what its Copy command gives), else the
-    // longest of the element's own texts. Remembers the element.
+    // longest of the element's own texts. Remembers the element. No value, with nothing read or
+    // pressed, when the element or the focused element of its application is a password field.
     static std::optional<std::u16string> getStringForCurrentUIElement();
     // The focused application, owned by the caller.
     static std::optional<AXUIElement> getActiveApplicationElement();
@@ -27,7 +28,8 @@ public:
     static bool waitUntilApplicationHasKeyboardFocus(const AXUIElement& application,
                                                      double seconds);
 
-    // What the Copy command of the application that contains `element` puts on the pasteboard.
+    // What the Copy command of the application that contains `element` puts on the pasteboard;
+    // no value, and no press, while that application's focused element is a password field.
     static std::optional<std::u16string> clickCopyMenuCommandForApplicationThatContainsAXElement(
         const std::optional<AXUIElement>& element);
 

@@ -1,7 +1,10 @@
 #include "capture/AccessibilityManager.h"
 #include "capture/MenuCommandSearch.h"
 #include "capture/OtherApplicationWait.h"
+#include "capture/PasswordFields.h"
 #include "capture/PasteboardSnapshot.h"
+#include "capture/SelectedText.h"
+#include "platform/Log.h"
 #include "platform/Pasteboard.h"
 #include "platform/Platform.h"
 #include "platform/RunLoop.h"
@@ -19,6 +22,11 @@ AccessibilityManager::clickCopyMenuCommandForApplicationThatContainsAXElement(
         return std::nullopt;
     }
     auto& platform = Platform::current();
+    // Copy acts on the focused element, whatever lies under the pointer.
+    if (const auto focused = focusedElementOf(*application); focused && isPasswordField(*focused)) {
+        platform.log->write(passwordFieldSkipped);
+        return std::nullopt;
+    }
     auto& pasteboard = *platform.pasteboard;
     std::optional<std::u16string> copied;
     forEachMenuCommandItem(*application, u"C", [&](const AXUIElement& item) {

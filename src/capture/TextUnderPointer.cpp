@@ -1,6 +1,7 @@
 #include "capture/AccessibilityManager.h"
 #include "capture/CharacterSets.h"
 #include "capture/ElementUtilities.h"
+#include "capture/PasswordFields.h"
 #include "capture/ScreenPointConversion.h"
 #include "capture/SelectedText.h"
 #include "capture/ValueDescription.h"
@@ -54,6 +55,10 @@ std::optional<std::u16string> AccessibilityManager::getStringForCurrentUIElement
         platform.log->write("At least we found a focused window ");
     }
     storedElement() = element;
+    if (capturingWouldReachPasswordField(*element)) {
+        platform.log->write(passwordFieldSkipped);
+        return std::nullopt;
+    }
 
     // Read where the application exposes its selection; the Copy press, with its wait and its
     // pasteboard round trip, only where it does not. The local element, not the stored one:

@@ -18,6 +18,8 @@ namespace velquin {
 // Attribute, role and action names of the accessibility interface that the product asks for.
 namespace AXAttribute {
 inline constexpr char role[] = "AXRole";
+// Refines the role: a password field is a text field whose subrole is the secure one.
+inline constexpr char subrole[] = "AXSubrole";
 inline constexpr char title[] = "AXTitle";
 inline constexpr char value[] = "AXValue";
 inline constexpr char help[] = "AXHelp";
@@ -43,7 +45,12 @@ inline constexpr char16_t menuBar[] = u"AXMenuBar";
 inline constexpr char16_t menuBarItem[] = u"AXMenuBarItem";
 inline constexpr char16_t menu[] = u"AXMenu";
 inline constexpr char16_t menuItem[] = u"AXMenuItem";
+inline constexpr char16_t textField[] = u"AXTextField";
 } // namespace AXRole
+
+namespace AXSubrole {
+inline constexpr char16_t secureTextField[] = u"AXSecureTextField";
+} // namespace AXSubrole
 
 namespace AXAction {
 inline constexpr char press[] = "AXPress";

@@ -79,6 +79,20 @@ SimElement& SimApplication::addTextView(SimElement& window, Rect frame, bool edi
     return view;
 }
 
+SimElement& SimApplication::addPasswordField(SimElement& window, Rect frame,
+                                             std::u16string secret) {
+    auto& field =
+        window.addChild(AXRole::textField)
+            .set(AXAttribute::subrole, AXValue{std::u16string(AXSubrole::secureTextField)})
+            .set(AXAttribute::value, AXValue{secret})
+            .set(AXAttribute::selectedText, AXValue{secret})
+            .setFrame(frame);
+    passwordField_ = field.weak_from_this();
+    secret_ = std::move(secret);
+    setFocusedElement(&field);
+    return field;
+}
+
 void SimApplication::setFocusedElement(SimElement* element) {
     focusedElement_ = element != nullptr ? element->weak_from_this() : std::weak_ptr<SimElement>();
     root_->setComputed(AXAttribute::focusedUIElement, [this]() -> std::optional<AXValue> {
@@ -95,6 +109,13 @@ void SimApplication::setDocument(std::u16string text, std::size_t selectionStart
 }
 
 void SimApplication::copySelection() {
+    const auto focused = focusedElement_.lock();
+    if (focused && focused == passwordField_.lock()) {
+        runLoop_.scheduleTimer(copyDelay, [this] {
+            pasteboard_.writeAsAnotherApplication({SimPasteboard::stringItem(secret_)});
+        });
+        return;
+    }
     runLoop_.scheduleTimer(copyDelay, [this] {
         if (selectionLength_ > 0) {
             pasteboard_.writeAsAnotherApplication({SimPasteboard::stringItem(selectedText())});

@@ -40,13 +40,18 @@ public:
     // selection do: its value and selected text follow the document; when `editable`, setting its
     // selected text replaces the selection. It becomes the application's focused element.
     SimElement& addTextView(SimElement& window, Rect frame, bool editable);
+    // A password field in `window` holding `secret`, as a careless application makes one: it
+    // hands its secret out as its value and selected text, and while it has the focus the Copy
+    // command puts the secret on the pasteboard. It becomes the application's focused element.
+    SimElement& addPasswordField(SimElement& window, Rect frame, std::u16string secret);
     // The element the application reports as focused; none by default.
     void setFocusedElement(SimElement* element);
 
     void setDocument(std::u16string text, std::size_t selectionStart, std::size_t selectionLength);
     const std::u16string& text() const { return text_; }
     std::u16string selectedText() const { return text_.substr(selectionStart_, selectionLength_); }
-    // Copy: writes the selection after the delay, nothing when the selection is empty.
+    // Copy: writes the selection after the delay, nothing when the selection is empty; the
+    // secret instead while the password field has the focus.
     void copySelection();
     // Paste: replaces the selection by the pasteboard's first text after the delay, leaving the
     // caret after it.
@@ -70,6 +75,8 @@ private:
     SimElement* copyItem_ = nullptr;
     SimElement* pasteItem_ = nullptr;
     std::weak_ptr<SimElement> focusedElement_;
+    std::weak_ptr<SimElement> passwordField_;
+    std::u16string secret_;
     std::u16string text_;
     std::size_t selectionStart_ = 0;
     std::size_t selectionLength_ = 0;

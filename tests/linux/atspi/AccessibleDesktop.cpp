@@ -73,6 +73,17 @@ std::unique_ptr<ChildProcess> AccessibleDesktop::startGnomeCalculator() {
                                           environment(), lifetime);
 }
 
+std::unique_ptr<ChildProcess> AccessibleDesktop::startPasswordEntry(const std::string& secret) {
+    // The system's Python, which has the GTK bindings.
+    auto entry = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"/usr/bin/python3", VELQUIN_PASSWORD_ENTRY_SCRIPT, secret, "{fd}"},
+        environment(), lifetime);
+    if (entry->readLine(std::chrono::seconds(30)) != "ready") {
+        throw std::runtime_error("the password entry did not start");
+    }
+    return entry;
+}
+
 std::unique_ptr<ChildProcess> AccessibleDesktop::startXterm(const std::string& title,
                                                             const std::string& line) {
     return std::make_unique<ChildProcess>(

@@ -34,6 +34,9 @@ public:
     std::unique_ptr<ChildProcess> startFeatherPad(const std::string& text);
     // GTK 4.
     std::unique_ptr<ChildProcess> startGnomeCalculator();
+    // A GTK 3 window at the top left with a label and, below it, a focused password entry
+    // holding `secret`; returns once the window is shown.
+    std::unique_ptr<ChildProcess> startPasswordEntry(const std::string& secret);
     std::unique_ptr<ChildProcess> startXterm(const std::string& title, const std::string& line);
     // Runs xdotool on the display; true when it succeeded.
     bool xdotool(std::vector<std::string> arguments);

@@ -23,6 +23,15 @@ TEST(ElementAttributesTest, APasswordFieldAnswersNoTextAttribute) {
     }
     EXPECT_TRUE(lists(names, AXAttribute::role));
     EXPECT_TRUE(answersAttribute(ATSPI_ROLE_PASSWORD_TEXT, AXAttribute::parent));
+    // Its subrole is what tells the product to keep away.
+    EXPECT_TRUE(lists(names, AXAttribute::subrole));
+    EXPECT_EQ(productSubroleName(ATSPI_ROLE_PASSWORD_TEXT), AXSubrole::secureTextField);
+    for (const auto role : {ATSPI_ROLE_TEXT, ATSPI_ROLE_ENTRY, ATSPI_ROLE_LABEL}) {
+        EXPECT_EQ(productSubroleName(role), std::nullopt) << role;
+        EXPECT_FALSE(
+            lists(attributeNamesOf({role, true, false, false, true}), AXAttribute::subrole))
+            << role;
+    }
 }
 
 TEST(ElementAttributesTest, NamesFollowWhatTheElementOffers) {

@@ -1,5 +1,6 @@
 #include "AtspiAccessibility.h"
 
+#include "AtspiRequests.h"
 #include "AtspiSystemWideElement.h"
 #include "X11Connection.h"
 
@@ -14,7 +15,11 @@ bool joinAccessibilityBus() {
     static const bool connected = [] {
         const int result = atspi_init();
         // 1: an earlier caller in this process already connected.
-        return result == 0 || result == 1;
+        const bool joined = result == 0 || result == 1;
+        if (joined) {
+            applyRequestTimeouts();
+        }
+        return joined;
     }();
     return connected;
 }

@@ -4,6 +4,7 @@
 #include "AtspiFocus.h"
 #include "AtspiFocusedElement.h"
 #include "AtspiMenuBar.h"
+#include "AtspiRequests.h"
 #include "AtspiRoleNames.h"
 #include "AtspiTextSelection.h"
 #include "ElementAttributes.h"
@@ -32,14 +33,19 @@ std::optional<AXValue> textValue(const std::optional<std::string>& text) {
     return AXValue{toUtf16(std::string_view(cleaned).substr(0, end + 1))};
 }
 
+// Whether it has an interface may be a request of its own.
 bool hasText(AtspiAccessible* accessible) {
-    return GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(accessible)).get() !=
-           nullptr;
+    return askApplicationOf(accessible, [&] {
+        return static_cast<bool>(
+            GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(accessible)));
+    });
 }
 
 bool holdsValue(AtspiAccessible* accessible) {
-    return GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(accessible)) ||
-           GObjectRef<AtspiValue>::adopt(atspi_accessible_get_value_iface(accessible));
+    return hasText(accessible) || askApplicationOf(accessible, [&] {
+               return static_cast<bool>(
+                   GObjectRef<AtspiValue>::adopt(atspi_accessible_get_value_iface(accessible)));
+           });
 }
 
 AXValue number(std::int64_t value) {
@@ -92,7 +98,12 @@ AXUIElement AtspiElement::handle(AccessibleRef accessible, ElementView view) {
     return AXUIElement(std::make_shared<AtspiElement>(std::move(accessible), view));
 }
 
+// Each query below asks the application several things; one that has stopped answering is
+// not asked at all.
 std::optional<std::vector<std::string>> AtspiElement::copyAttributeNames() const {
+    if (isSilentApplication(accessible_.get())) {
+        return std::nullopt;
+    }
     const auto role = roleOf(accessible_.get());
     if (!role) {
         return std::nullopt;
@@ -113,6 +124,9 @@ std::optional<std::vector<std::string>> AtspiElement::copyAttributeNames() const
 }
 
 std::optional<AXValue> AtspiElement::copyAttributeValue(std::string_view attribute) const {
+    if (isSilentApplication(accessible_.get())) {
+        return std::nullopt;
+    }
     const auto role = roleOf(accessible_.get());
     if (!role) {
         return std::nullopt;
@@ -136,6 +150,10 @@ std::optional<AXValue> AtspiElement::valueAsItIs(AtspiRole role, std::string_vie
         }
         const bool multiLine = hasState(accessible, ATSPI_STATE_MULTI_LINE).value_or(false);
         return AXValue{productRoleName(role, multiLine)};
+    }
+    if (attribute == AXAttribute::subrole) {
+        auto subrole = productSubroleName(role);
+        return subrole ? std::optional<AXValue>(AXValue{std::move(*subrole)}) : std::nullopt;
     }
     if (attribute == AXAttribute::title) {
         return textValue(nameOf(accessible));
@@ -289,7 +307,8 @@ bool AtspiElement::isMenuInBar(AtspiRole role) const {
 }
 
 bool AtspiElement::performAction(std::string_view action) const {
-    if (action != AXAction::press || view_ == ElementView::standInBarItem) {
+    if (action != AXAction::press || view_ == ElementView::standInBarItem ||
+        isSilentApplication(accessible_.get())) {
         return false;
     }
     const auto click = actionIndex(accessible_.get(), "click");
@@ -302,7 +321,8 @@ std::optional<AXUIElement> AtspiElement::copyElementAtPosition(float, float) con
 
 bool AtspiElement::isAttributeSettable(std::string_view attribute) const {
     if (view_ != ElementView::asItIs ||
-        (attribute != AXAttribute::selectedText && attribute != AXAttribute::value)) {
+        (attribute != AXAttribute::selectedText && attribute != AXAttribute::value) ||
+        isSilentApplication(accessible_.get())) {
         return false;
     }
     const auto role = roleOf(accessible_.get());

@@ -1,6 +1,7 @@
 #include "AtspiFocusedElement.h"
 
 #include "AtspiFocus.h"
+#include "AtspiRequests.h"
 
 #include <utility>
 
@@ -17,8 +18,9 @@ using StateSetRef = GObjectRef<AtspiStateSet>;
 // Asked of the application in one request; an application without the interface answers null.
 AccessibleRef focusedByCollection(AtspiAccessible* window, bool& answered) {
     answered = false;
-    const auto collection =
-        GObjectRef<AtspiCollection>::adopt(atspi_accessible_get_collection_iface(window));
+    const auto collection = askApplicationOf(window, [&] {
+        return GObjectRef<AtspiCollection>::adopt(atspi_accessible_get_collection_iface(window));
+    });
     if (!collection) {
         return {};
     }
@@ -27,14 +29,19 @@ AccessibleRef focusedByCollection(AtspiAccessible* window, bool& answered) {
     const auto rule = GObjectRef<AtspiMatchRule>::adopt(atspi_match_rule_new(
         states.get(), ATSPI_Collection_MATCH_ALL, nullptr, ATSPI_Collection_MATCH_NONE, nullptr,
         ATSPI_Collection_MATCH_NONE, nullptr, ATSPI_Collection_MATCH_NONE, FALSE));
-    GErrorSlot error;
-    // Without traversal GTK looks at the window's own children only.
-    GArray* matches = atspi_collection_get_matches(
-        collection.get(), rule.get(), ATSPI_Collection_SORT_ORDER_CANONICAL, 1, TRUE, error.out());
-    if (error.failed() || matches == nullptr) {
-        if (matches != nullptr) {
-            g_array_free(matches, TRUE);
+    GArray* matches = askApplicationOf(window, [&]() -> GArray* {
+        GErrorSlot error;
+        // Without traversal GTK looks at the window's own children only.
+        GArray* found = atspi_collection_get_matches(collection.get(), rule.get(),
+                                                     ATSPI_Collection_SORT_ORDER_CANONICAL, 1, TRUE,
+                                                     error.out());
+        if (error.failed() && found != nullptr) {
+            g_array_free(found, TRUE);
+            return nullptr;
         }
+        return found;
+    });
+    if (matches == nullptr) {
         return {};
     }
     answered = true;
@@ -59,7 +66,7 @@ AccessibleRef focusedByWalk(AtspiAccessible* window) {
     for (int visited = 0; !pending.empty() && visited < maximumNodes; ++visited) {
         auto [node, depth] = std::move(pending.back());
         pending.pop_back();
-        const auto states = StateSetRef::adopt(atspi_accessible_get_state_set(node.get()));
+        const auto states = stateSetOf(node.get());
         if (!states) {
             continue;
         }

@@ -1,6 +1,7 @@
 #include "AtspiHitTest.h"
 
 #include "AtspiPopups.h"
+#include "AtspiRequests.h"
 #include "AtspiTreeWalk.h"
 
 #include <limits>
@@ -69,9 +70,12 @@ AccessibleRef descend(TreeWalk& walk, AccessibleRef current, Point point) {
     return current;
 }
 
+// Whether it has the interface may be a request of its own.
 bool hasText(AtspiAccessible* accessible) {
-    return static_cast<bool>(
-        GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(accessible)));
+    return askApplicationOf(accessible, [&] {
+        return static_cast<bool>(
+            GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(accessible)));
+    });
 }
 
 // Qt's text views: the deepest element is the viewport, which has neither text nor name; the

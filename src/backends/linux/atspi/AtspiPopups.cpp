@@ -59,8 +59,7 @@ AccessibleRef deepestEntryAt(TreeWalk& walk, AtspiAccessible* menu, Point point,
         if (!walk.visit()) {
             break;
         }
-        const auto states =
-            GObjectRef<AtspiStateSet>::adopt(atspi_accessible_get_state_set(entry.get()));
+        const auto states = stateSetOf(entry.get());
         if (!states || !walk.isShownIn(states.get())) {
             continue;
         }

@@ -1,5 +1,7 @@
 #include "AtspiQueries.h"
 
+#include "AtspiRequests.h"
+
 #include <memory>
 
 namespace velquin {
@@ -17,40 +19,69 @@ std::optional<std::string> owned(gchar* string, const GErrorSlot& error) {
 } // namespace
 
 std::optional<AtspiRole> roleOf(AtspiAccessible* accessible) {
-    GErrorSlot error;
-    const auto role = atspi_accessible_get_role(accessible, error.out());
-    return error.failed() ? std::nullopt : std::optional<AtspiRole>(role);
+    return askApplicationOf(accessible, [&]() -> std::optional<AtspiRole> {
+        GErrorSlot error;
+        const auto role = atspi_accessible_get_role(accessible, error.out());
+        return error.failed() ? std::nullopt : std::optional<AtspiRole>(role);
+    });
 }
 
 std::optional<std::string> nameOf(AtspiAccessible* accessible) {
-    GErrorSlot error;
-    auto* name = atspi_accessible_get_name(accessible, error.out());
-    return owned(name, error);
+    return askApplicationOf(accessible, [&]() -> std::optional<std::string> {
+        GErrorSlot error;
+        auto* name = atspi_accessible_get_name(accessible, error.out());
+        return owned(name, error);
+    });
 }
 
 std::optional<std::string> descriptionOf(AtspiAccessible* accessible) {
-    GErrorSlot error;
-    auto* description = atspi_accessible_get_description(accessible, error.out());
-    return owned(description, error);
+    return askApplicationOf(accessible, [&]() -> std::optional<std::string> {
+        GErrorSlot error;
+        auto* description = atspi_accessible_get_description(accessible, error.out());
+        return owned(description, error);
+    });
 }
 
 AccessibleRef parentOf(AtspiAccessible* accessible) {
-    GErrorSlot error;
-    auto parent = AccessibleRef::adopt(atspi_accessible_get_parent(accessible, error.out()));
-    return error.failed() ? AccessibleRef() : parent;
+    return askApplicationOf(accessible, [&]() -> AccessibleRef {
+        GErrorSlot error;
+        auto parent = AccessibleRef::adopt(atspi_accessible_get_parent(accessible, error.out()));
+        return error.failed() ? AccessibleRef() : parent;
+    });
+}
+
+std::optional<gint> childCountOf(AtspiAccessible* accessible) {
+    return askApplicationOf(accessible, [&]() -> std::optional<gint> {
+        GErrorSlot error;
+        const auto count = atspi_accessible_get_child_count(accessible, error.out());
+        return error.failed() || count < 0 ? std::nullopt : std::optional<gint>(count);
+    });
+}
+
+AccessibleRef childAt(AtspiAccessible* parent, gint index, bool& failed) {
+    bool erred = false;
+    auto child = askApplicationOf(parent, [&] {
+        GErrorSlot error;
+        auto found =
+            AccessibleRef::adopt(atspi_accessible_get_child_at_index(parent, index, error.out()));
+        erred = error.failed();
+        return erred ? AccessibleRef() : found;
+    });
+    // A request that timed out may come back without an error, as if there were no child.
+    failed = erred || (!child && isSilentApplication(parent));
+    return child;
 }
 
 std::optional<std::vector<AccessibleRef>> childrenOf(AtspiAccessible* accessible) {
-    GErrorSlot error;
-    const auto count = atspi_accessible_get_child_count(accessible, error.out());
-    if (error.failed() || count < 0) {
+    const auto count = childCountOf(accessible);
+    if (!count) {
         return std::nullopt;
     }
     std::vector<AccessibleRef> children;
-    for (gint index = 0; index < count; ++index) {
-        auto child = AccessibleRef::adopt(
-            atspi_accessible_get_child_at_index(accessible, index, error.out()));
-        if (error.failed()) {
+    for (gint index = 0; index < *count; ++index) {
+        bool failed = false;
+        auto child = childAt(accessible, index, failed);
+        if (failed) {
             return std::nullopt;
         }
         if (child) {
@@ -61,12 +92,17 @@ std::optional<std::vector<AccessibleRef>> childrenOf(AtspiAccessible* accessible
 }
 
 std::optional<bool> hasState(AtspiAccessible* accessible, AtspiStateType state) {
-    const auto states =
-        GObjectRef<AtspiStateSet>::adopt(atspi_accessible_get_state_set(accessible));
+    const auto states = stateSetOf(accessible);
     if (!states) {
         return std::nullopt;
     }
     return atspi_state_set_contains(states.get(), state) != FALSE;
+}
+
+GObjectRef<AtspiStateSet> stateSetOf(AtspiAccessible* accessible) {
+    return askApplicationOf(accessible, [&] {
+        return GObjectRef<AtspiStateSet>::adopt(atspi_accessible_get_state_set(accessible));
+    });
 }
 
 std::optional<int> processIdOf(AtspiAccessible* accessible) {
@@ -76,95 +112,111 @@ std::optional<int> processIdOf(AtspiAccessible* accessible) {
 }
 
 std::optional<std::string> textOf(AtspiAccessible* accessible) {
-    const auto text = GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(accessible));
-    if (!text) {
-        return std::nullopt;
-    }
-    GErrorSlot error;
-    const auto count = atspi_text_get_character_count(text.get(), error.out());
-    if (error.failed()) {
-        return std::nullopt;
-    }
-    auto* content = atspi_text_get_text(text.get(), 0, count, error.out());
-    return owned(content, error);
+    return askApplicationOf(accessible, [&]() -> std::optional<std::string> {
+        const auto text = GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(accessible));
+        if (!text) {
+            return std::nullopt;
+        }
+        GErrorSlot error;
+        const auto count = atspi_text_get_character_count(text.get(), error.out());
+        if (error.failed()) {
+            return std::nullopt;
+        }
+        auto* content = atspi_text_get_text(text.get(), 0, count, error.out());
+        return owned(content, error);
+    });
 }
 
 std::optional<double> numberOf(AtspiAccessible* accessible) {
-    const auto value = GObjectRef<AtspiValue>::adopt(atspi_accessible_get_value_iface(accessible));
-    if (!value) {
-        return std::nullopt;
-    }
-    GErrorSlot error;
-    const auto number = atspi_value_get_current_value(value.get(), error.out());
-    return error.failed() ? std::nullopt : std::optional<double>(number);
+    return askApplicationOf(accessible, [&]() -> std::optional<double> {
+        const auto value =
+            GObjectRef<AtspiValue>::adopt(atspi_accessible_get_value_iface(accessible));
+        if (!value) {
+            return std::nullopt;
+        }
+        GErrorSlot error;
+        const auto number = atspi_value_get_current_value(value.get(), error.out());
+        return error.failed() ? std::nullopt : std::optional<double>(number);
+    });
 }
 
 std::optional<int> actionIndex(AtspiAccessible* accessible, const char* name) {
-    const auto action =
-        GObjectRef<AtspiAction>::adopt(atspi_accessible_get_action_iface(accessible));
-    if (!action) {
-        return std::nullopt;
-    }
-    GErrorSlot error;
-    const auto count = atspi_action_get_n_actions(action.get(), error.out());
-    for (gint index = 0; !error.failed() && index < count; ++index) {
-        if (owned(atspi_action_get_action_name(action.get(), index, error.out()), error) == name) {
-            return index;
+    return askApplicationOf(accessible, [&]() -> std::optional<int> {
+        const auto action =
+            GObjectRef<AtspiAction>::adopt(atspi_accessible_get_action_iface(accessible));
+        if (!action) {
+            return std::nullopt;
         }
-    }
-    return std::nullopt;
+        GErrorSlot error;
+        const auto count = atspi_action_get_n_actions(action.get(), error.out());
+        for (gint index = 0; !error.failed() && index < count; ++index) {
+            if (owned(atspi_action_get_action_name(action.get(), index, error.out()), error) ==
+                name) {
+                return index;
+            }
+        }
+        return std::nullopt;
+    });
 }
 
 std::optional<std::string> keyBindingOf(AtspiAccessible* accessible, int index) {
-    const auto action =
-        GObjectRef<AtspiAction>::adopt(atspi_accessible_get_action_iface(accessible));
-    if (!action) {
-        return std::nullopt;
-    }
-    GErrorSlot error;
-    auto* binding = atspi_action_get_key_binding(action.get(), index, error.out());
-    return owned(binding, error);
+    return askApplicationOf(accessible, [&]() -> std::optional<std::string> {
+        const auto action =
+            GObjectRef<AtspiAction>::adopt(atspi_accessible_get_action_iface(accessible));
+        if (!action) {
+            return std::nullopt;
+        }
+        GErrorSlot error;
+        auto* binding = atspi_action_get_key_binding(action.get(), index, error.out());
+        return owned(binding, error);
+    });
 }
 
 bool doAction(AtspiAccessible* accessible, int index) {
-    const auto action =
-        GObjectRef<AtspiAction>::adopt(atspi_accessible_get_action_iface(accessible));
-    if (!action) {
-        return false;
-    }
-    GErrorSlot error;
-    const auto done = atspi_action_do_action(action.get(), index, error.out());
-    return !error.failed() && done != FALSE;
+    return askApplicationOf(accessible, [&]() -> bool {
+        const auto action =
+            GObjectRef<AtspiAction>::adopt(atspi_accessible_get_action_iface(accessible));
+        if (!action) {
+            return false;
+        }
+        GErrorSlot error;
+        const auto done = atspi_action_do_action(action.get(), index, error.out());
+        return !error.failed() && done != FALSE;
+    });
 }
 
 std::optional<Rect> extentsOf(AtspiAccessible* accessible) {
-    const auto component =
-        GObjectRef<AtspiComponent>::adopt(atspi_accessible_get_component_iface(accessible));
-    if (!component) {
-        return std::nullopt;
-    }
-    GErrorSlot error;
-    auto* extents =
-        atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, error.out());
-    const std::unique_ptr<AtspiRect, decltype(&g_free)> holder(extents, g_free);
-    if (error.failed() || extents == nullptr) {
-        return std::nullopt;
-    }
-    return Rect{{static_cast<double>(extents->x), static_cast<double>(extents->y)},
-                {static_cast<double>(extents->width), static_cast<double>(extents->height)}};
+    return askApplicationOf(accessible, [&]() -> std::optional<Rect> {
+        const auto component =
+            GObjectRef<AtspiComponent>::adopt(atspi_accessible_get_component_iface(accessible));
+        if (!component) {
+            return std::nullopt;
+        }
+        GErrorSlot error;
+        auto* extents =
+            atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, error.out());
+        const std::unique_ptr<AtspiRect, decltype(&g_free)> holder(extents, g_free);
+        if (error.failed() || extents == nullptr) {
+            return std::nullopt;
+        }
+        return Rect{{static_cast<double>(extents->x), static_cast<double>(extents->y)},
+                    {static_cast<double>(extents->width), static_cast<double>(extents->height)}};
+    });
 }
 
 AccessibleRef accessibleAtPoint(AtspiAccessible* accessible, Point point) {
-    const auto component =
-        GObjectRef<AtspiComponent>::adopt(atspi_accessible_get_component_iface(accessible));
-    if (!component) {
-        return {};
-    }
-    GErrorSlot error;
-    auto hit = AccessibleRef::adopt(atspi_component_get_accessible_at_point(
-        component.get(), static_cast<gint>(point.x), static_cast<gint>(point.y),
-        ATSPI_COORD_TYPE_SCREEN, error.out()));
-    return error.failed() ? AccessibleRef() : hit;
+    return askApplicationOf(accessible, [&]() -> AccessibleRef {
+        const auto component =
+            GObjectRef<AtspiComponent>::adopt(atspi_accessible_get_component_iface(accessible));
+        if (!component) {
+            return {};
+        }
+        GErrorSlot error;
+        auto hit = AccessibleRef::adopt(atspi_component_get_accessible_at_point(
+            component.get(), static_cast<gint>(point.x), static_cast<gint>(point.y),
+            ATSPI_COORD_TYPE_SCREEN, error.out()));
+        return error.failed() ? AccessibleRef() : hit;
+    });
 }
 
 } // namespace velquin

@@ -12,13 +12,19 @@ namespace velquin {
 
 using AccessibleRef = GObjectRef<AtspiAccessible>;
 
-// Single requests to an element's application; absent when it failed or did not answer.
+// Single requests to an element's application; absent when it failed or did not answer, and at
+// once while its application counts as not answering (see AtspiRequests.h).
 std::optional<AtspiRole> roleOf(AtspiAccessible* accessible);
 std::optional<std::string> nameOf(AtspiAccessible* accessible);
 std::optional<std::string> descriptionOf(AtspiAccessible* accessible);
 AccessibleRef parentOf(AtspiAccessible* accessible);
+std::optional<gint> childCountOf(AtspiAccessible* accessible);
+// Null when there is no such child, or the request failed (then `failed` is set).
+AccessibleRef childAt(AtspiAccessible* parent, gint index, bool& failed);
+// No value when any of the requests failed.
 std::optional<std::vector<AccessibleRef>> childrenOf(AtspiAccessible* accessible);
 std::optional<bool> hasState(AtspiAccessible* accessible, AtspiStateType state);
+GObjectRef<AtspiStateSet> stateSetOf(AtspiAccessible* accessible);
 // Answered by the bus daemon, never by the application itself.
 std::optional<int> processIdOf(AtspiAccessible* accessible);
 // The whole text of the Text interface.

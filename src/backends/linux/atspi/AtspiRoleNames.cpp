@@ -24,8 +24,8 @@ constexpr std::pair<AtspiRole, const char16_t*> roleNames[] = {
     {ATSPI_ROLE_LABEL, u"AXStaticText"},
     {ATSPI_ROLE_STATIC, u"AXStaticText"},
     {ATSPI_ROLE_CAPTION, u"AXStaticText"},
-    {ATSPI_ROLE_ENTRY, u"AXTextField"},
-    {ATSPI_ROLE_PASSWORD_TEXT, u"AXTextField"},
+    {ATSPI_ROLE_ENTRY, AXRole::textField},
+    {ATSPI_ROLE_PASSWORD_TEXT, AXRole::textField},
     {ATSPI_ROLE_PUSH_BUTTON, u"AXButton"},
     {ATSPI_ROLE_TOGGLE_BUTTON, u"AXCheckBox"},
     {ATSPI_ROLE_CHECK_BOX, u"AXCheckBox"},
@@ -62,7 +62,7 @@ constexpr std::pair<AtspiRole, const char16_t*> roleNames[] = {
 
 std::u16string productRoleName(AtspiRole role, bool multiLine) {
     if (role == ATSPI_ROLE_TEXT) {
-        return multiLine ? u"AXTextArea" : u"AXTextField";
+        return multiLine ? u"AXTextArea" : AXRole::textField;
     }
     for (const auto& [atspiRole, name] : roleNames) {
         if (atspiRole == role) {
@@ -70,6 +70,13 @@ std::u16string productRoleName(AtspiRole role, bool multiLine) {
         }
     }
     return u"AXUnknown";
+}
+
+std::optional<std::u16string> productSubroleName(AtspiRole role) {
+    if (isPasswordRole(role)) {
+        return AXSubrole::secureTextField;
+    }
+    return std::nullopt;
 }
 
 } // namespace velquin

@@ -1,6 +1,7 @@
 #include "AtspiTextSelection.h"
 
 #include "AtspiQueries.h"
+#include "AtspiRequests.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -63,24 +64,26 @@ gint insertionLength(AtspiAccessible* accessible, const std::string& utf8) {
 } // namespace
 
 std::optional<std::string> selectedTextOf(AtspiAccessible* accessible) {
-    const auto text = TextRef::adopt(atspi_accessible_get_text_iface(accessible));
-    if (!text) {
-        return std::nullopt;
-    }
-    const auto selection = firstSelection(text.get());
-    if (!selection) {
-        return std::nullopt;
-    }
-    if (selection->start == selection->end) {
-        return std::string();
-    }
-    GErrorSlot error;
-    const std::unique_ptr<gchar, decltype(&g_free)> selected(
-        atspi_text_get_text(text.get(), selection->start, selection->end, error.out()), g_free);
-    if (error.failed() || !selected) {
-        return std::nullopt;
-    }
-    return std::string(selected.get());
+    return askApplicationOf(accessible, [&]() -> std::optional<std::string> {
+        const auto text = TextRef::adopt(atspi_accessible_get_text_iface(accessible));
+        if (!text) {
+            return std::nullopt;
+        }
+        const auto selection = firstSelection(text.get());
+        if (!selection) {
+            return std::nullopt;
+        }
+        if (selection->start == selection->end) {
+            return std::string();
+        }
+        GErrorSlot error;
+        const std::unique_ptr<gchar, decltype(&g_free)> selected(
+            atspi_text_get_text(text.get(), selection->start, selection->end, error.out()), g_free);
+        if (error.failed() || !selected) {
+            return std::nullopt;
+        }
+        return std::string(selected.get());
+    });
 }
 
 bool isEditableText(AtspiAccessible* accessible) {
@@ -90,46 +93,50 @@ bool isEditableText(AtspiAccessible* accessible) {
 }
 
 bool replaceSelection(AtspiAccessible* accessible, const std::string& utf8) {
-    const auto text = TextRef::adopt(atspi_accessible_get_text_iface(accessible));
-    const auto editable =
-        EditableTextRef::adopt(atspi_accessible_get_editable_text_iface(accessible));
-    if (!text || !editable) {
-        return false;
-    }
-    const auto selection = firstSelection(text.get());
-    if (!selection) {
-        return false;
-    }
-    GErrorSlot error;
-    gint position = selection->start;
-    if (selection->start != selection->end) {
-        if (!atspi_editable_text_delete_text(editable.get(), selection->start, selection->end,
-                                             error.out()) ||
-            error.failed()) {
+    return askApplicationOf(accessible, [&]() -> bool {
+        const auto text = TextRef::adopt(atspi_accessible_get_text_iface(accessible));
+        const auto editable =
+            EditableTextRef::adopt(atspi_accessible_get_editable_text_iface(accessible));
+        if (!text || !editable) {
             return false;
         }
-    } else if (const auto caret = caretOffset(text.get())) {
-        position = *caret;
-    } else {
-        return false;
-    }
-    if (utf8.empty()) {
-        return true;
-    }
-    return atspi_editable_text_insert_text(editable.get(), position, utf8.c_str(),
-                                           insertionLength(accessible, utf8), error.out()) &&
-           !error.failed();
+        const auto selection = firstSelection(text.get());
+        if (!selection) {
+            return false;
+        }
+        GErrorSlot error;
+        gint position = selection->start;
+        if (selection->start != selection->end) {
+            if (!atspi_editable_text_delete_text(editable.get(), selection->start, selection->end,
+                                                 error.out()) ||
+                error.failed()) {
+                return false;
+            }
+        } else if (const auto caret = caretOffset(text.get())) {
+            position = *caret;
+        } else {
+            return false;
+        }
+        if (utf8.empty()) {
+            return true;
+        }
+        return atspi_editable_text_insert_text(editable.get(), position, utf8.c_str(),
+                                               insertionLength(accessible, utf8), error.out()) &&
+               !error.failed();
+    });
 }
 
 bool replaceText(AtspiAccessible* accessible, const std::string& utf8) {
-    const auto editable =
-        EditableTextRef::adopt(atspi_accessible_get_editable_text_iface(accessible));
-    if (!editable) {
-        return false;
-    }
-    GErrorSlot error;
-    return atspi_editable_text_set_text_contents(editable.get(), utf8.c_str(), error.out()) &&
-           !error.failed();
+    return askApplicationOf(accessible, [&]() -> bool {
+        const auto editable =
+            EditableTextRef::adopt(atspi_accessible_get_editable_text_iface(accessible));
+        if (!editable) {
+            return false;
+        }
+        GErrorSlot error;
+        return atspi_editable_text_set_text_contents(editable.get(), utf8.c_str(), error.out()) &&
+               !error.failed();
+    });
 }
 
 } // namespace velquin

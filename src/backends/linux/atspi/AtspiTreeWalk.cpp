@@ -1,5 +1,7 @@
 #include "AtspiTreeWalk.h"
 
+#include "AtspiRequests.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -11,9 +13,9 @@ namespace {
 // More children than this are a list or table, which answers at-point requests itself.
 constexpr std::size_t maximumChildren = 256;
 
-std::string owned(gchar* string, const GErrorSlot& error) {
+std::optional<std::string> owned(gchar* string, const GErrorSlot& error) {
     const std::unique_ptr<gchar, decltype(&g_free)> holder(string, g_free);
-    return error.failed() || string == nullptr ? std::string() : std::string(string);
+    return error.failed() || string == nullptr ? std::nullopt : std::optional<std::string>(string);
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
@@ -36,17 +38,17 @@ bool reportsWindowRelativeExtents(std::string_view toolkitName, std::string_view
 }
 
 std::vector<AccessibleRef> childrenUpTo(AtspiAccessible* parent, std::size_t limit) {
-    GErrorSlot error;
-    const auto count = atspi_accessible_get_child_count(parent, error.out());
-    if (error.failed() || count <= 0) {
+    const auto count = childCountOf(parent);
+    if (!count) {
         return {};
     }
     std::vector<AccessibleRef> children;
-    const auto wanted = std::min(static_cast<std::size_t>(count), limit);
+    const auto wanted = std::min(static_cast<std::size_t>(*count), limit);
     for (std::size_t index = 0; index < wanted; ++index) {
-        auto child = AccessibleRef::adopt(
-            atspi_accessible_get_child_at_index(parent, static_cast<gint>(index), error.out()));
-        if (error.failed()) {
+        bool failed = false;
+        auto child = childAt(parent, static_cast<gint>(index), failed);
+        // What came before the failure still counts.
+        if (failed) {
             break;
         }
         if (child) {
@@ -57,13 +59,15 @@ std::vector<AccessibleRef> childrenUpTo(AtspiAccessible* parent, std::size_t lim
 }
 
 TreeWalk::TreeWalk(AtspiAccessible* application) {
-    GErrorSlot nameError;
-    const auto name =
-        owned(atspi_accessible_get_toolkit_name(application, nameError.out()), nameError);
-    GErrorSlot versionError;
-    const auto version =
-        owned(atspi_accessible_get_toolkit_version(application, versionError.out()), versionError);
-    windowRelative_ = reportsWindowRelativeExtents(name, version);
+    const auto name = askApplicationOf(application, [&] {
+        GErrorSlot error;
+        return owned(atspi_accessible_get_toolkit_name(application, error.out()), error);
+    });
+    const auto version = askApplicationOf(application, [&] {
+        GErrorSlot error;
+        return owned(atspi_accessible_get_toolkit_version(application, error.out()), error);
+    });
+    windowRelative_ = reportsWindowRelativeExtents(name.value_or(""), version.value_or(""));
 }
 
 bool TreeWalk::isShown(AtspiAccessible* accessible) const {

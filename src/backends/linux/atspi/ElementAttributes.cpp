@@ -15,6 +15,9 @@ constexpr const char* textAttributes[] = {AXAttribute::title, AXAttribute::value
 
 std::vector<std::string> attributeNamesOf(const ElementTraits& element) {
     std::vector<std::string> names{AXAttribute::role, AXAttribute::children, AXAttribute::enabled};
+    if (productSubroleName(element.role)) {
+        names.emplace_back(AXAttribute::subrole);
+    }
     if (element.role == ATSPI_ROLE_APPLICATION) {
         names.emplace_back(AXAttribute::focusedWindow);
     } else {

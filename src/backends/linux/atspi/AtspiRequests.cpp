@@ -1,0 +1,42 @@
+#include "AtspiRequests.h"
+
+#include "SilentApplications.h"
+
+namespace velquin {
+namespace {
+
+SilentApplications& silentApplications() {
+    static SilentApplications applications(requestTimeout, silentPeriod);
+    return applications;
+}
+
+// The application's unique name on the bus, known locally: asking it would be a request too.
+const char* busNameOf(AtspiAccessible* accessible) {
+    const auto* application = accessible != nullptr ? accessible->parent.app : nullptr;
+    return application != nullptr ? application->bus_name : nullptr;
+}
+
+} // namespace
+
+void applyRequestTimeouts() {
+    constexpr int noStartupAllowance = -1;
+    atspi_set_timeout(static_cast<int>(requestTimeout.count()), noStartupAllowance);
+}
+
+bool isSilentApplication(AtspiAccessible* accessible) {
+    const auto* busName = busNameOf(accessible);
+    return busName != nullptr &&
+           silentApplications().isSilent(busName, std::chrono::steady_clock::now());
+}
+
+void noteRequestOutcome(AtspiAccessible* accessible, std::chrono::steady_clock::time_point started,
+                        bool failed) {
+    const auto* busName = busNameOf(accessible);
+    if (!failed || busName == nullptr) {
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    silentApplications().noteFailedRequest(busName, now - started, now);
+}
+
+} // namespace velquin

@@ -1,0 +1,245 @@
+#include "AccessibleDesktop.h"
+#include "EventPump.h"
+#include "backends/linux/atspi/AtspiAccessibility.h"
+#include "backends/linux/atspi/AtspiElement.h"
+#include "backends/linux/atspi/AtspiFocus.h"
+#include "backends/sim/SimDesktop.h"
+#include "capture/AccessibilityManager.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <thread>
+#include <unistd.h>
+
+namespace velquin {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+// Real applications on a loaded machine.
+constexpr auto patience = 15s;
+constexpr char document[] = "The quick brown fox jumps over the lazy dog";
+// Inside mousepad's text view: without a window manager its window stands at the origin.
+constexpr Point inMousepadText{300, 300};
+constexpr char secret[] = "correct horse battery staple";
+// The test display's one screen.
+constexpr Rect screen{{0, 0}, {1024, 768}};
+
+// Holds a process stopped; it goes on when this goes, whatever the test's outcome.
+class StoppedProcess {
+public:
+    explicit StoppedProcess(int pid)
+        : pid_(pid)
+        , stopped_(kill(pid, SIGSTOP) == 0) {}
+    ~StoppedProcess() { kill(pid_, SIGCONT); }
+    StoppedProcess(const StoppedProcess&) = delete;
+    StoppedProcess& operator=(const StoppedProcess&) = delete;
+    bool stopped() const { return stopped_; }
+
+private:
+    int pid_;
+    bool stopped_;
+};
+
+long millisecondsSince(SteadyClock::time_point start) {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start).count());
+}
+
+std::optional<std::u16string> stringOf(const AXUIElement& element, const char* attribute) {
+    const auto value = element.copyAttributeValue(attribute);
+    const auto* string = value ? value->get<std::u16string>() : nullptr;
+    return string ? std::optional<std::u16string>(*string) : std::nullopt;
+}
+
+// The element of a password role below `accessible`, breadth first.
+AccessibleRef findPasswordText(AccessibleRef accessible) {
+    std::vector<AccessibleRef> pending{std::move(accessible)};
+    for (std::size_t next = 0; next < pending.size() && next < 500; ++next) {
+        const auto node = pending[next];
+        if (roleOf(node.get()) == ATSPI_ROLE_PASSWORD_TEXT) {
+            return node;
+        }
+        for (auto& child : childrenOf(node.get()).value_or(std::vector<AccessibleRef>{})) {
+            pending.push_back(std::move(child));
+        }
+    }
+    return {};
+}
+
+// The product's capture over the accessibility bus, with the simulated desktop for the rest:
+// pointer, a screen of the test display's size, pasteboard, run loop (virtual time) and log.
+class CaptureDesktopTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        desktop_ = std::make_unique<AccessibleDesktop>();
+        accessibility_ = std::make_unique<AtspiAccessibility>(desktop_->display().name());
+    }
+    static void TearDownTestSuite() {
+        accessibility_.reset();
+        desktop_.reset();
+    }
+    void SetUp() override {
+        ensureQtApplication();
+        ASSERT_TRUE(accessibility_->isConnected());
+        sim.screens.setScreenFrames({screen});
+    }
+
+    static Platform onTheBus(Platform services) {
+        services.accessibility = accessibility_.get();
+        return services;
+    }
+
+    std::optional<std::u16string> captureAt(Point point) {
+        sim.pointer.moveTo({point.x, screen.size.height - 1 - point.y});
+        return AccessibilityManager::getStringForCurrentUIElement();
+    }
+
+    // The one application on the bus whose process is not this one and whose name is `name`.
+    static AccessibleRef applicationNamed(const std::string& name) {
+        for (auto& application : otherApplications(getpid())) {
+            if (nameOf(application.get()) == name) {
+                return application;
+            }
+        }
+        return {};
+    }
+
+    bool logMentionsTheSecret() const {
+        const auto lines = sim.log.lines();
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find(secret) != std::string::npos;
+        });
+    }
+
+    // Starts mousepad and waits until a capture over its text gives the document.
+    std::unique_ptr<ChildProcess> startMousepad() {
+        auto mousepad = desktop_->startMousepad(document);
+        const auto started = SteadyClock::now();
+        const bool answered = pumpUntil(
+            [&] {
+                const auto attempt = SteadyClock::now();
+                if (captureAt(inMousepadText) != toUtf16(document)) {
+                    return false;
+                }
+                std::cout << "first capture that read mousepad took " << millisecondsSince(attempt)
+                          << " ms, " << millisecondsSince(started) << " ms after its start\n";
+                return true;
+            },
+            patience);
+        EXPECT_TRUE(answered);
+        return mousepad;
+    }
+
+    static std::unique_ptr<AccessibleDesktop> desktop_;
+    static std::unique_ptr<AtspiAccessibility> accessibility_;
+
+    SimDesktop sim;
+    Platform services = onTheBus(sim.platform());
+    PlatformInstallation installation{services};
+};
+
+std::unique_ptr<AccessibleDesktop> CaptureDesktopTest::desktop_;
+std::unique_ptr<AtspiAccessibility> CaptureDesktopTest::accessibility_;
+
+TEST_F(CaptureDesktopTest, AGtkPasswordEntryIsASecureFieldThatNoCaptureReads) {
+    const auto entryWindow = desktop_->startPasswordEntry(secret);
+    AccessibleRef entry;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const auto application = applicationNamed("password-entry.py");
+            entry = application ? findPasswordText(application) : AccessibleRef();
+            return static_cast<bool>(entry);
+        },
+        patience));
+    // GTK tells the focus only to a window that has the keyboard.
+    ASSERT_TRUE(desktop_->xdotool(
+        {"search", "--sync", "--name", "Velquin password entry", "windowfocus", "--sync", "%@"}));
+    const auto extents = extentsOf(entry.get());
+    ASSERT_TRUE(extents);
+    const Point overEntry{extents->origin.x + extents->size.width / 2,
+                          extents->origin.y + extents->size.height / 2};
+    // The label above the entry, in the upper half of the window.
+    const Point overLabel{overEntry.x, extents->origin.y / 2};
+
+    const auto element = accessibility_->createSystemWide().copyElementAtPosition(
+        static_cast<float>(overEntry.x), static_cast<float>(overEntry.y));
+    ASSERT_TRUE(element);
+    EXPECT_EQ(stringOf(*element, AXAttribute::role), AXRole::textField);
+    EXPECT_EQ(stringOf(*element, AXAttribute::subrole), AXSubrole::secureTextField);
+    EXPECT_EQ(stringOf(*element, AXAttribute::value), std::nullopt);
+    // What a Copy press would act on.
+    const auto application = AtspiElement::handle(applicationNamed("password-entry.py"));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const auto focused = AccessibilityManager::getFocusedElementOfApplication(application);
+            return focused &&
+                   stringOf(*focused, AXAttribute::subrole) == AXSubrole::secureTextField;
+        },
+        patience));
+
+    for (const auto& [name, point] :
+         {std::pair{"over the entry", overEntry}, std::pair{"over the label", overLabel}}) {
+        sim.log.clear();
+        EXPECT_EQ(captureAt(point), std::nullopt) << name;
+        EXPECT_TRUE(sim.log.contains("Password field skipped")) << name;
+        EXPECT_FALSE(logMentionsTheSecret()) << name;
+    }
+}
+
+TEST_F(CaptureDesktopTest, AStoppedApplicationCostsOneShortWaitAndIsReadAgainOnceItGoesOn) {
+    const auto mousepad = startMousepad();
+    const auto application = applicationNamed("mousepad");
+    ASSERT_TRUE(application);
+    const auto pid = processIdOf(application.get());
+    ASSERT_TRUE(pid);
+    {
+        const StoppedProcess stopped(*pid);
+        ASSERT_TRUE(stopped.stopped());
+        auto start = SteadyClock::now();
+        EXPECT_EQ(captureAt(inMousepadText), std::nullopt);
+        const auto first = millisecondsSince(start);
+        start = SteadyClock::now();
+        EXPECT_EQ(captureAt(inMousepadText), std::nullopt);
+        const auto second = millisecondsSince(start);
+        std::cout << "captures over the stopped application took " << first << " ms, then "
+                  << second << " ms\n";
+        // Generous for a loaded machine: each request waiting out its time-out would take
+        // seconds, and one time-out per capture instead of one per period most of a second.
+        EXPECT_LT(first + second, 1000);
+    }
+    const auto resumed = SteadyClock::now();
+    EXPECT_TRUE(
+        pumpUntil([&] { return captureAt(inMousepadText) == toUtf16(document); }, patience));
+    std::cout << "read again " << millisecondsSince(resumed) << " ms after it went on\n";
+}
+
+TEST_F(CaptureDesktopTest, AnApplicationThatAnswersLateButInTimeIsRead) {
+    const auto mousepad = startMousepad();
+    const auto application = applicationNamed("mousepad");
+    ASSERT_TRUE(application);
+    const auto pid = processIdOf(application.get());
+    ASSERT_TRUE(pid);
+    const auto start = SteadyClock::now();
+    std::optional<std::u16string> captured;
+    {
+        const StoppedProcess stopped(*pid);
+        ASSERT_TRUE(stopped.stopped());
+        // It goes on while the capture waits for its first answer.
+        std::thread resume([pid = *pid] {
+            std::this_thread::sleep_for(60ms);
+            kill(pid, SIGCONT);
+        });
+        captured = captureAt(inMousepadText);
+        resume.join();
+    }
+    std::cout << "capture over the late application took " << millisecondsSince(start) << " ms\n";
+    EXPECT_EQ(captured, toUtf16(document));
+}
+
+} // namespace
+} // namespace velquin
