@@ -58,11 +58,11 @@ ShortcutBinding SimShortcutBinder::bindingForKey(const std::string& key) const {
         return binding;
     }
     binding.problem = "The shortcut " + binding.storedName + " is taken by another program";
-    const KeyboardShortcut fallback{stored->keyCode,
-                                    stored->modifierFlags | ModifierFlags::Control};
     if (!isRegisteredDefault(key, *stored)) {
         return binding;
     }
+    const KeyboardShortcut fallback{stored->keyCode,
+                                    stored->modifierFlags | ModifierFlags::Control};
     if (isTaken(fallback)) {
         binding.problem =
             "The shortcut " + simShortcutName(fallback) + " is taken by another program";
