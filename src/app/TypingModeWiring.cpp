@@ -42,7 +42,7 @@ KeyboardPreferencesWindowFactory makePreferencesWindowFactory(TypingModeServices
     return [services]() -> std::unique_ptr<KeyboardPreferencesWindow> {
         return std::make_unique<PreferencesWindowStartUp>(PreferencesWindowController::Services{
             services.layouts, services.preferences, services.sharedBinder,
-            services.notificationCenter});
+            services.notificationCenter, services.userNotifications});
     };
 }
 

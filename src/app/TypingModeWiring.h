@@ -8,6 +8,7 @@
 #include "platform/PreferencesStore.h"
 #include "platform/RunLoop.h"
 #include "platform/ShortcutBinder.h"
+#include "platform/UserNotifications.h"
 #include "platform/WindowLayouts.h"
 
 namespace velquin {
@@ -21,6 +22,7 @@ struct TypingModeServices {
     WindowLayouts& layouts;
     ShortcutBinder& sharedBinder;
     AnalyticsSender& analytics;
+    UserNotifications& userNotifications;
 };
 
 // Start-up's typing mode: the flow that opens the panel, translates and pastes.

@@ -7,6 +7,7 @@
 #include "backends/linux/atspi/AtspiAccessibility.h"
 #include "backends/linux/atspi/X11Workspace.h"
 #include "backends/linux/desktop/ClipboardHandover.h"
+#include "backends/linux/desktop/FreedesktopNotifications.h"
 #include "backends/linux/desktop/QtPasteboard.h"
 #include "backends/linux/desktop/X11ShortcutBinder.h"
 #include "backends/linux/desktop/XTestKeyEventPoster.h"
@@ -41,7 +42,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/PreferencesStore.h"
 #include "platform/Settings.h"
-#include "platform/SettingsProblemAlert.h"
+#include "platform/SettingsProblemNotification.h"
 #include "platform/StderrLog.h"
 #include "platform/Text.h"
 
@@ -113,8 +114,10 @@ int main(int argc, char** argv) {
     QtWindows windows;
     QtPopovers popovers;
     QtAlerts alerts;
-    if (const auto problems = settingsProblemAlert(settings)) {
-        alerts.runModal(*problems);
+    // Not an alert: one would hold up start-up, a login's above all, until the user answers it.
+    FreedesktopNotifications userNotifications(log, QDBusConnection::sessionBus());
+    if (const auto problems = settingsProblemNotification(settings)) {
+        userNotifications.deliver(*problems);
     }
     FeedUpdater updater(http, runLoop, log, settings.updateFeedUrl, VELQUIN_VERSION,
                         [&alerts](const UpdateCheckResult& result) {
@@ -132,13 +135,15 @@ int main(int argc, char** argv) {
     NotificationCenter notificationCenter;
     QtWindowLayouts layouts(preferences, log);
     X11ShortcutBinder shortcutBinder(log, preferences, "");
-    shortcutBinder.onBindingDone([&layouts](const std::optional<std::string>& problem) {
+    shortcutBinder.addBindingObserver([&layouts, &shortcutBinder] {
+        const auto problem = shortcutBinder.bindingProblem();
         layouts.showShortcutMessage(problem ? toUtf16(*problem) : std::u16string());
     });
     // The store tells no one of a recorded shortcut: grab the new one.
     layouts.onShortcutStored([&](const std::string&) { shortcutBinder.rebind(); });
     const TypingModeServices typingMode{
-        runLoop, log, preferences, notificationCenter, layouts, shortcutBinder, analytics};
+        runLoop,        log,       preferences,      notificationCenter, layouts,
+        shortcutBinder, analytics, userNotifications};
 
     Platform platform;
     platform.runLoop = &runLoop;

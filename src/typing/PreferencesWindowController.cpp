@@ -3,6 +3,9 @@
 #include "platform/KeyEvents.h"
 #include "platform/ShortcutArchive.h"
 #include "typing/TypingModeNotifications.h"
+#include "typing/TypingShortcutNotice.h"
+
+#include <memory>
 
 namespace velquin {
 namespace {
@@ -51,8 +54,31 @@ void PreferencesWindowController::setupShortcuts() {
     if (typingModeShortcutView != nullptr) {
         typingModeShortcutView->setAssociatedUserDefaultsKey(typingModeKeyboardShortcutKey);
     }
+    // Nothing of this controller is captured: the binder keeps its observers for its own life.
+    std::weak_ptr<ShortcutRecorder> shownIn;
+    if (loaded_) {
+        const auto recorder = loaded_->shortcutRecorders.find("typingModeShortcutView");
+        if (recorder != loaded_->shortcutRecorders.end()) {
+            shownIn = recorder->second;
+        }
+    }
+    auto& binder = services_.sharedBinder;
+    binder.addBindingObserver([&binder, &notifications = services_.userNotifications, shownIn,
+                               told = std::make_shared<bool>(false)] {
+        const auto binding = binder.bindingForKey(typingModeKeyboardShortcutKey);
+        if (const auto recorder = shownIn.lock()) {
+            recorder->showShortcutInUse(binding.bound);
+        }
+        // Later bindings follow a shortcut recorded in the window, which shows their problems.
+        if (!*told) {
+            *told = true;
+            if (const auto notice = typingShortcutNotice(binding)) {
+                notifications.deliver(*notice);
+            }
+        }
+    });
     auto& center = services_.notificationCenter;
-    services_.sharedBinder.bindShortcutWithDefaultsKey(typingModeKeyboardShortcutKey, [&center] {
+    binder.bindShortcutWithDefaultsKey(typingModeKeyboardShortcutKey, [&center] {
         center.postNotificationName(openTypingModeNotification, nullptr);
     });
 }

@@ -3,6 +3,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/PreferencesStore.h"
 #include "platform/ShortcutBinder.h"
+#include "platform/UserNotifications.h"
 #include "platform/WindowLayouts.h"
 
 #include <optional>
@@ -12,8 +13,9 @@ namespace velquin {
 
 // The keyboard-preferences window, in which the user sees and records the typing-mode shortcut.
 // Loading the window registers the default shortcut, Option-Space, and binds the shortcut to
-// "OpenTypingModeNotification", so the shortcut works without the window ever being shown.
-// Main thread only.
+// "OpenTypingModeNotification", so the shortcut works without the window ever being shown. The
+// recorder shows the shortcut in use, and the user is told by a desktop notification when
+// the first binding finds the stored shortcut unusable. Main thread only.
 class PreferencesWindowController {
 public:
     struct Services {
@@ -21,6 +23,7 @@ public:
         PreferencesStore& preferences;
         ShortcutBinder& sharedBinder;
         NotificationCenter& notificationCenter;
+        UserNotifications& userNotifications;
     };
 
     // `windowNibName` names the window's layout, which has the shortcut recorder

@@ -70,8 +70,8 @@ struct SimulatedRun {
 
 private:
     TypingModeServices typingModeServices() {
-        return {desktop.runLoop, desktop.log, desktop.preferences, notificationCenter, layouts,
-                binder,          analytics};
+        return {desktop.runLoop, desktop.log, desktop.preferences, notificationCenter,
+                layouts,         binder,      analytics,           desktop.userNotifications};
     }
     AppDelegate::Services services() {
         return {desktop.runLoop,

@@ -120,5 +120,37 @@ TEST(WholeApplicationTest, OptionSpaceOpensTheTypingPanelAndEnterPastesIntoTheFo
     EXPECT_EQ(run.app().getTranslationsCounter(), 0);
 }
 
+// A window manager that keeps Option-Space: Control-Option-Space opens the panel, the
+// preferences window shows it, and the user hears of it once, at start.
+TEST(WholeApplicationTest, AHeldOptionSpaceGivesWayToControlOptionSpaceAndTheUserIsToldOnce) {
+    constexpr KeyboardShortcut optionSpace{49, ModifierFlags::Option};
+    constexpr KeyboardShortcut controlOptionSpace{49,
+                                                  ModifierFlags::Control | ModifierFlags::Option};
+    SimulatedRun run;
+    run.realTypingMode = true;
+    run.layouts.definePanelLayout("SpotlightWindowController", spotlightLayout());
+    run.layouts.defineWindowLayout("PreferencesWindowController", {"typingModeShortcutView"});
+    run.desktop.preferences.setBool("HasBeenLaunchedBefore", true);
+    run.binder.takeByAnotherProgram(optionSpace);
+    run.start();
+
+    const auto& delivered = run.desktop.userNotifications.delivered();
+    ASSERT_EQ(delivered.size(), 1U);
+    EXPECT_EQ(delivered.at(0).title, u"Velquin's typing panel opens with Ctrl+Alt+Space");
+    EXPECT_TRUE(run.shell.alerts.shown().empty());
+    run.binder.press(optionSpace);
+    EXPECT_TRUE(run.layouts.panels().empty());
+    run.binder.press(controlOptionSpace);
+    ASSERT_EQ(run.layouts.panels().size(), 1U);
+    EXPECT_TRUE(run.layouts.panels().at(0).panel->isVisible());
+
+    run.app().showPreferencesWindow();
+    const auto& recorder =
+        *run.layouts.windows().at(0).shortcutRecorders.at("typingModeShortcutView");
+    EXPECT_EQ(recorder.shownShortcut(), controlOptionSpace);
+    run.binder.rebind();
+    EXPECT_EQ(delivered.size(), 1U);
+}
+
 } // namespace
 } // namespace velquin

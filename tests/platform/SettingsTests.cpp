@@ -1,6 +1,6 @@
 #include "backends/sim/SimLog.h"
 #include "platform/Settings.h"
-#include "platform/SettingsProblemAlert.h"
+#include "platform/SettingsProblemNotification.h"
 #include "platform/Text.h"
 #include "support/TemporaryDirectory.h"
 
@@ -74,9 +74,12 @@ TEST(SettingsTest, AFileThatCannotBeUsedTurnsTranslationsOffAndSaysWhy) {
         EXPECT_NE(settings.unusableBecause->find(c.why), std::string::npos)
             << *settings.unusableBecause;
         EXPECT_EQ(log.lines().size(), 1u);
-        const auto alert = settingsProblemAlert(settings);
-        ASSERT_TRUE(alert);
-        EXPECT_NE(toUtf8(alert->informativeText).find(file.string()), std::string::npos);
+        const auto notification = settingsProblemNotification(settings);
+        ASSERT_TRUE(notification);
+        EXPECT_EQ(notification->title, u"Velquin cannot use its settings");
+        const auto message = toUtf8(notification->message);
+        EXPECT_NE(message.find(file.string()), std::string::npos);
+        EXPECT_NE(message.find("translations are off until it is fixed"), std::string::npos);
     }
 }
 
@@ -109,7 +112,12 @@ TEST(SettingsTest, ProblemsThatLeaveTranslationsOnAreStillReported) {
         EXPECT_EQ(settings.translationHost, "private.example");
         EXPECT_EQ(settings.problems.size(), c.problems);
         EXPECT_EQ(log.lines().size(), c.problems);
-        EXPECT_EQ(settingsProblemAlert(settings).has_value(), c.problems > 0);
+        const auto notification = settingsProblemNotification(settings);
+        ASSERT_EQ(notification.has_value(), c.problems > 0);
+        if (notification) {
+            EXPECT_EQ(notification->title, u"Velquin cannot use some of its settings");
+            EXPECT_EQ(toUtf8(notification->message), settings.problems.at(0) + ".");
+        }
     }
 }
 

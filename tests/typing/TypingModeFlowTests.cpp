@@ -89,8 +89,9 @@ protected:
     SimWindowLayouts layouts{desktop.preferences, desktop.log};
     SimShortcutBinder binder{desktop.preferences, desktop.log};
     TypingModeFlow flow{controller, {desktop.runLoop, desktop.log, center, layouts, analytics}};
-    PreferencesWindowController preferencesWindow{{layouts, desktop.preferences, binder, center},
-                                                  "PreferencesWindowController"};
+    PreferencesWindowController preferencesWindow{
+        {layouts, desktop.preferences, binder, center, desktop.userNotifications},
+        "PreferencesWindowController"};
 };
 
 TEST_F(TypingModeTest, EachShortcutPressTogglesThePanelAndSendsAnOpenedEvent) {

@@ -9,6 +9,7 @@
 #include "backends/sim/SimPointer.h"
 #include "backends/sim/SimRunLoop.h"
 #include "backends/sim/SimScreens.h"
+#include "backends/sim/SimUserNotifications.h"
 #include "backends/sim/SimWorkspace.h"
 #include "platform/Platform.h"
 #include "platform/PreferencesStore.h"
@@ -49,6 +50,7 @@ struct SimDesktop {
     SimScreens screens;
     SimAccessibility accessibility{runLoop, pasteboard};
     SimKeyEventPoster keyEventPoster;
+    SimUserNotifications userNotifications;
     PreferencesStore preferences;
 };
 

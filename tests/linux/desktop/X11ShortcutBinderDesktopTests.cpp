@@ -114,13 +114,13 @@ TEST_F(X11ShortcutBinderTest, AShortcutAnotherProgramHoldsIsReportedAndBoundOnce
     XSync(other, False);
 
     std::vector<std::optional<std::string>> reported;
-    binder_.onBindingDone(
-        [&](const std::optional<std::string>& problem) { reported.push_back(problem); });
+    binder_.addBindingObserver([&] { reported.push_back(binder_.bindingProblem()); });
     bind();
     EXPECT_EQ(binder_.bindingProblem(), "The shortcut Ctrl+Alt+Space is taken by another program");
     EXPECT_EQ(reported, (std::vector<std::optional<std::string>>{binder_.bindingProblem()}));
     EXPECT_TRUE(log_.contains("The shortcut Alt+Space is taken by another program"));
-    EXPECT_EQ(binder_.boundShortcutName(shortcutKey), std::nullopt);
+    EXPECT_EQ(binder_.bindingForKey(shortcutKey).bound, std::nullopt);
+    EXPECT_EQ(binder_.bindingForKey(shortcutKey).storedName, "Alt+Space");
     ASSERT_TRUE(press({"Alt_L", "space"}));
     ASSERT_TRUE(press({"Control_L", "Alt_L", "space"}));
     settle();
@@ -130,7 +130,8 @@ TEST_F(X11ShortcutBinderTest, AShortcutAnotherProgramHoldsIsReportedAndBoundOnce
     binder_.rebind();
     EXPECT_EQ(binder_.bindingProblem(), std::nullopt);
     EXPECT_EQ(reported.back(), std::nullopt);
-    EXPECT_EQ(binder_.boundShortcutName(shortcutKey), "Alt+Space");
+    EXPECT_EQ(binder_.bindingForKey(shortcutKey).boundName, "Alt+Space");
+    EXPECT_EQ(binder_.bindingForKey(shortcutKey).bound, optionSpace);
     ASSERT_TRUE(press({"Alt_L", "space"}));
     EXPECT_TRUE(pressedWithin(1));
 }
@@ -171,14 +172,18 @@ TEST_F(X11ShortcutBinderTest, UnderOpenboxTheDefaultGivesWayToCtrlAltSpace) {
     bind();
     EXPECT_EQ(binder_.bindingProblem(), "The shortcut Alt+Space is taken by another program; "
                                         "Ctrl+Alt+Space works in its place");
-    EXPECT_EQ(binder_.boundShortcutName(shortcutKey), "Ctrl+Alt+Space");
+    const auto binding = binder_.bindingForKey(shortcutKey);
+    EXPECT_EQ(binding.storedName, "Alt+Space");
+    EXPECT_EQ(binding.boundName, "Ctrl+Alt+Space");
+    EXPECT_EQ(binding.bound, (KeyboardShortcut{49, 0x80000 | 0x40000}));
+    EXPECT_EQ(binding.problem, binder_.bindingProblem());
     ASSERT_TRUE(press({"Control_L", "Alt_L", "space"}));
     EXPECT_TRUE(pressedWithin(1));
 
     constexpr KeyboardShortcut recordedAltSpace{49, 0x80000 | 0x20000};
     preferences_.setData(shortcutKey, archivedDataWithRootObject(recordedAltSpace));
     binder_.rebind();
-    EXPECT_EQ(binder_.boundShortcutName(shortcutKey), "Alt+Shift+Space");
+    EXPECT_EQ(binder_.bindingForKey(shortcutKey).boundName, "Alt+Shift+Space");
 }
 
 } // namespace

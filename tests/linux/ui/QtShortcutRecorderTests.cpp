@@ -101,6 +101,27 @@ TEST_F(ShortcutPreferences, AKeyWithoutACodeOrThatWouldTakeTypingFromOtherProgra
     EXPECT_EQ(preferences.dataForKey(key), archivedDataWithRootObject({96, 0}));
 }
 
+TEST_F(ShortcutPreferences, ShowsTheShortcutInUseUntilOneIsRecorded) {
+    load();
+    auto& recorder = *loaded->shortcutRecorders.at("typingModeShortcutView");
+    const QKeySequence controlAltSpace(
+        QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_Space));
+    recorder.showShortcutInUse(
+        KeyboardShortcut{49, ModifierFlags::Control | ModifierFlags::Option});
+    EXPECT_EQ(edit().keySequence(), controlAltSpace);
+    // A refused key shows again what was shown, not the stored shortcut that does not work.
+    press(Qt::Key_A, Qt::NoModifier);
+    EXPECT_EQ(edit().keySequence(), controlAltSpace);
+    EXPECT_EQ(preferences.dataForKey(key), archivedDataWithRootObject({49, ModifierFlags::Option}));
+
+    press(Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(edit().keySequence(),
+              QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_T)));
+    recorder.showShortcutInUse(std::nullopt);
+    EXPECT_EQ(edit().keySequence(),
+              QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_T)));
+}
+
 TEST_F(ShortcutPreferences, ShowsWhatTheBinderReportsInWindowsLoadedBeforeAndAfter) {
     layouts.showShortcutMessage(u"Alt+Space is taken by another program");
     load();

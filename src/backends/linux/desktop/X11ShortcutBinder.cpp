@@ -68,7 +68,8 @@ X11ShortcutBinder::~X11ShortcutBinder() {
 
 void X11ShortcutBinder::bindShortcutWithDefaultsKey(const std::string& key,
                                                     std::function<void()> action) {
-    bindings_.push_back(Binding{key, std::move(action), std::nullopt, {}, std::nullopt, false});
+    bindings_.push_back(
+        Binding{key, std::move(action), std::nullopt, {}, {}, {}, std::nullopt, false});
     grab(bindings_.back());
     reportBinding();
     readEventsLater();
@@ -99,8 +100,10 @@ std::optional<std::string> X11ShortcutBinder::bindingProblem() const {
 }
 
 void X11ShortcutBinder::reportBinding() const {
-    if (onBindingDone_) {
-        onBindingDone_(bindingProblem());
+    // By index: an observer may add observers.
+    for (std::size_t i = 0; i < observers_.size(); ++i) {
+        const auto observer = observers_[i];
+        observer();
     }
 }
 
@@ -119,36 +122,39 @@ void X11ShortcutBinder::grab(Binding& binding) {
         return;
     }
     const auto name = x11ShortcutName(shortcut->modifierFlags, *keySym);
+    binding.storedName = name;
     const ::KeyCode keyCode = XKeysymToKeycode(display_, *keySym);
     if (keyCode == 0) {
         binding.problem = "The shortcut " + name + " has no key on this keyboard";
         log_.write(*binding.problem);
         return;
     }
-    const auto result = grabShortcut(binding, keyCode, shortcut->modifierFlags, name);
+    const auto result = grabShortcut(binding, keyCode, *shortcut, name);
     if (result != KeyGrabResult::taken || !isRegisteredDefault(binding.key, *shortcut)) {
         return;
     }
     // Window managers keep Alt+Space for their window menu: a default nobody chose is no reason
     // to leave the action without a shortcut.
-    const auto fallbackFlags = shortcut->modifierFlags | ModifierFlags::Control;
-    const auto fallbackName = x11ShortcutName(fallbackFlags, *keySym);
+    const KeyboardShortcut fallback{shortcut->keyCode,
+                                    shortcut->modifierFlags | ModifierFlags::Control};
+    const auto fallbackName = x11ShortcutName(fallback.modifierFlags, *keySym);
     const auto takenProblem = binding.problem;
-    if (grabShortcut(binding, keyCode, fallbackFlags, fallbackName) == KeyGrabResult::granted) {
+    if (grabShortcut(binding, keyCode, fallback, fallbackName) == KeyGrabResult::granted) {
         binding.problem = *takenProblem + "; " + fallbackName + " works in its place";
         log_.write(*binding.problem);
     }
 }
 
 KeyGrabResult X11ShortcutBinder::grabShortcut(Binding& binding, std::uint8_t keyCode,
-                                              std::uint64_t modifierFlags,
+                                              const KeyboardShortcut& shortcut,
                                               const std::string& name) {
-    const Grab wanted{keyCode, x11ModifierMask(modifierFlags)};
+    const Grab wanted{keyCode, x11ModifierMask(shortcut.modifierFlags)};
     const auto result = grabKeyWithLocks(XGetXCBConnection(display_), root_, wanted.keyCode,
                                          wanted.modifiers, numLockMask_);
     switch (result) {
     case KeyGrabResult::granted:
         binding.grab = wanted;
+        binding.bound = shortcut;
         binding.boundName = name;
         binding.problem.reset();
         return result;
@@ -172,13 +178,20 @@ bool X11ShortcutBinder::isRegisteredDefault(const std::string& key,
     return registered && unarchiveShortcut(*registered) == shortcut;
 }
 
-std::optional<std::string> X11ShortcutBinder::boundShortcutName(const std::string& key) const {
+ShortcutBinding X11ShortcutBinder::bindingForKey(const std::string& key) const {
+    ShortcutBinding result;
     for (const auto& binding : bindings_) {
-        if (binding.key == key && binding.grab) {
-            return binding.boundName;
+        if (binding.key != key) {
+            continue;
         }
+        result.storedName = binding.storedName;
+        if (binding.grab) {
+            result.bound = binding.bound;
+            result.boundName = binding.boundName;
+        }
+        result.problem = connectionProblem_ ? connectionProblem_ : binding.problem;
     }
-    return std::nullopt;
+    return result;
 }
 
 void X11ShortcutBinder::ungrab(Binding& binding) {
@@ -187,6 +200,7 @@ void X11ShortcutBinder::ungrab(Binding& binding) {
                            binding.grab->modifiers, numLockMask_);
     }
     binding.grab.reset();
+    binding.storedName.clear();
     binding.boundName.clear();
     binding.problem.reset();
     binding.held = false;

@@ -33,6 +33,12 @@ public:
     X11ShortcutBinder& operator=(const X11ShortcutBinder&) = delete;
 
     void bindShortcutWithDefaultsKey(const std::string& key, std::function<void()> action) override;
+    ShortcutBinding bindingForKey(const std::string& key) const override;
+    // Observers also hear of rebinding, so that a shortcut already taken when Velquin starts is
+    // told as well as one taken when it is recorded.
+    void addBindingObserver(std::function<void()> observer) override {
+        observers_.push_back(std::move(observer));
+    }
 
     // Reads every bound key again and grabs the shortcuts stored there now in place of the
     // earlier ones; the preferences tell no one when a shortcut is recorded.
@@ -40,15 +46,6 @@ public:
 
     // Why a bound shortcut does not work, in words for the user; none when all of them do.
     std::optional<std::string> bindingProblem() const;
-    // The shortcut that runs the action bound under `key` now, as a Linux user names it
-    // ("Ctrl+Alt+Space"); none when nothing could be bound.
-    std::optional<std::string> boundShortcutName(const std::string& key) const;
-
-    // Called with `bindingProblem` after every binding and rebinding, so that a shortcut already
-    // taken when Velquin starts is told as well as one taken when it is recorded.
-    void onBindingDone(std::function<void(const std::optional<std::string>&)> handler) {
-        onBindingDone_ = std::move(handler);
-    }
 
 private:
     struct Grab {
@@ -59,14 +56,16 @@ private:
         std::string key;
         std::function<void()> action;
         std::optional<Grab> grab;
+        std::string storedName;
+        KeyboardShortcut bound;
         std::string boundName;
         std::optional<std::string> problem;
         bool held = false;
     };
 
     void grab(Binding& binding);
-    KeyGrabResult grabShortcut(Binding& binding, std::uint8_t keyCode, std::uint64_t modifierFlags,
-                               const std::string& name);
+    KeyGrabResult grabShortcut(Binding& binding, std::uint8_t keyCode,
+                               const KeyboardShortcut& shortcut, const std::string& name);
     bool isRegisteredDefault(const std::string& key, const KeyboardShortcut& shortcut) const;
     void ungrab(Binding& binding);
     void reportBinding() const;
@@ -82,7 +81,7 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
     std::optional<std::string> connectionProblem_;
     std::vector<Binding> bindings_;
-    std::function<void(const std::optional<std::string>&)> onBindingDone_;
+    std::vector<std::function<void()>> observers_;
 };
 
 } // namespace velquin

@@ -43,11 +43,17 @@ void QtShortcutRecorder::setAssociatedUserDefaultsKey(const std::string& key) {
     showStored();
 }
 
+void QtShortcutRecorder::showShortcutInUse(const std::optional<KeyboardShortcut>& shortcut) {
+    inUse_ = shortcut;
+    showStored();
+}
+
 void QtShortcutRecorder::clear() {
     if (!key_) {
         return;
     }
     preferences_.removeObjectForKey(*key_);
+    inUse_.reset();
     showStored();
     onStored_(*key_);
 }
@@ -57,6 +63,7 @@ void QtShortcutRecorder::record(QKeyCombination combination) {
         canBeGrabbedForTheDesktop(combination) ? keyboardShortcutFor(combination) : std::nullopt;
     if (key_ && shortcut) {
         preferences_.setData(*key_, archivedDataWithRootObject(*shortcut));
+        inUse_.reset();
     }
     // Ends the recording, so that the next key is a new shortcut rather than a sequence.
     showStored();
@@ -69,7 +76,8 @@ void QtShortcutRecorder::showStored() {
     if (!edit_) {
         return;
     }
-    const auto shortcut = key_ ? shortcutForKey(preferences_, *key_, log_) : std::nullopt;
+    const auto stored = key_ ? shortcutForKey(preferences_, *key_, log_) : std::nullopt;
+    const auto shortcut = inUse_ ? inUse_ : stored;
     const auto combination = shortcut ? keyCombinationFor(*shortcut) : std::nullopt;
     edit_->setKeySequence(combination ? QKeySequence(*combination) : QKeySequence());
 }
