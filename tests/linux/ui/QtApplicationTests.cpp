@@ -1,3 +1,4 @@
+#include "RecordingDelegate.h"
 #include "backends/linux/ui/QtApplication.h"
 
 #include <QThread>
@@ -8,20 +9,6 @@
 
 namespace velquin {
 namespace {
-
-struct RecordingDelegate : ApplicationDelegate {
-    std::vector<std::string> calls;
-    std::function<void()> onLaunch;
-
-    void applicationDidFinishLaunching() override {
-        calls.push_back("launched");
-        if (onLaunch) {
-            onLaunch();
-        }
-    }
-    void applicationWillTerminate() override { calls.push_back("terminating"); }
-    bool applicationShouldTerminateAfterLastWindowClosed() override { return false; }
-};
 
 TEST(QtApplication, LaunchesInsideTheLoopAndTerminatesThroughTheDelegate) {
     QtApplication application(*qApp);

@@ -1,3 +1,4 @@
+#include "RecordingDelegate.h"
 #include "backends/linux/ui/QtApplication.h"
 #include "backends/linux/ui/TerminationSignals.h"
 
@@ -9,18 +10,6 @@
 
 namespace velquin {
 namespace {
-
-struct RecordingDelegate : ApplicationDelegate {
-    std::vector<std::string> calls;
-    std::function<void()> onLaunch;
-
-    void applicationDidFinishLaunching() override {
-        calls.push_back("launched");
-        onLaunch();
-    }
-    void applicationWillTerminate() override { calls.push_back("terminating"); }
-    bool applicationShouldTerminateAfterLastWindowClosed() override { return false; }
-};
 
 TEST(TerminationSignals, EachEndsTheApplicationTheOrdinaryWayFromTheLoop) {
     for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
