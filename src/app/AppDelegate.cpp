@@ -37,9 +37,13 @@ AppDelegate::~AppDelegate() {
 void AppDelegate::applicationDidFinishLaunching() {
     auto& preferences = appServices_.preferences;
 
-    googleTranslator = std::make_unique<GoogleTranslateByURL>(
-        appServices_.http, appServices_.log, appServices_.settings.translationHost,
-        appServices_.settings.translationClient);
+    googleTranslator =
+        appServices_.makeTranslationEngine
+            ? appServices_.makeTranslationEngine()
+            : std::make_unique<GoogleTranslateByURL>(
+                  appServices_.http, appServices_.log, appServices_.settings.translationHost,
+                  appServices_.settings.translationClient,
+                  appServices_.settings.translationClientFallbacks);
 
     appServices_.appMover.moveToApplicationsFolderIfNecessary();
 

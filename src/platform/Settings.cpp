@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -22,6 +23,11 @@ Settings loadSettings(const std::filesystem::path& file, Log& log) {
     const std::pair<const char*, std::string*> members[] = {
         {"translationHost", &settings.translationHost},
         {"translationClient", &settings.translationClient},
+        {"translationEngine", &settings.translationEngine},
+        {"fallbackEngine", &settings.fallbackEngine},
+        {"libreTranslateUrl", &settings.libreTranslateUrl},
+        {"libreTranslateApiKey", &settings.libreTranslateApiKey},
+        {"apertiumModesDirectory", &settings.apertiumModesDirectory},
         {"caBundlePath", &settings.caBundlePath},
         {"analyticsBaseUrl", &settings.analyticsBaseUrl},
         {"updateFeedUrl", &settings.updateFeedUrl},
@@ -36,6 +42,18 @@ Settings loadSettings(const std::filesystem::path& file, Log& log) {
         } else {
             log.write(std::string("Settings member ") + name +
                       " is not a string; using its default");
+        }
+    }
+    if (const auto fallbacks = document.find("translationClientFallbacks");
+        fallbacks != document.end()) {
+        const bool allStrings =
+            fallbacks->is_array() && std::all_of(fallbacks->begin(), fallbacks->end(),
+                                                 [](const auto& each) { return each.is_string(); });
+        if (allStrings) {
+            settings.translationClientFallbacks = fallbacks->get<std::vector<std::string>>();
+        } else {
+            log.write("Settings member translationClientFallbacks is not an array of strings; "
+                      "using its default");
         }
     }
     return settings;
