@@ -45,8 +45,13 @@ ApertiumEngine::ApertiumEngine(TextFilterSession& filters, Log& log,
 std::vector<std::string> ApertiumEngine::pipelineCommand(const std::string& pair) const {
     // The mode file is the pipeline; apertium-wblank-mode -z rewrites it so that every program
     // in it answers at each U+0000 instead of at the end of its input. "-n": unknown words are
-    // left unmarked.
-    return {"bash", "-c", "bash <(apertium-wblank-mode -z \"$0\") -n ''",
+    // left unmarked. The pipeline's programs answer nothing at all under a locale the system
+    // does not have, so they get one that is always there.
+    return {"env",
+            "LC_ALL=C.UTF-8",
+            "bash",
+            "-c",
+            "bash <(apertium-wblank-mode -z \"$0\") -n ''",
             (modesDirectory_ / (pair + ".mode")).string()};
 }
 
@@ -92,8 +97,13 @@ void ApertiumEngine::translateText(const std::u16string& text, const std::string
                     completion(false, u"", std::nullopt, noData);
                     return;
                 }
-                completion(true, toUtf16(trimmedLike(fromApertiumStream(*result.output), utf8)),
-                           source, u"");
+                auto translation = trimmedLike(fromApertiumStream(*result.output), utf8);
+                if (translation.empty() && !utf8.empty()) {
+                    log.write("Apertium: the pipeline answered nothing");
+                    completion(false, u"", std::nullopt, unable);
+                    return;
+                }
+                completion(true, toUtf16(translation), source, u"");
             }));
         return;
     }
