@@ -104,5 +104,23 @@ TEST_F(PosixTextFilterSessionTest, FailuresEndWithNoOutput) {
     EXPECT_EQ(outcome(index).output, "again!");
 }
 
+TEST(PosixTextFilterSessionClosingTest, ClosingTheSessionEndsTheTextsItHasNotAnswered) {
+    Recorder<TextFilterResult> results;
+    {
+        PosixTextFilterSession session;
+        for (const char* text : {"answering", "queued"}) {
+            session.startTask({exclaimingFilter("30"), text, 60},
+                              [&results](TextFilterResult result) { results.add(result); });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const auto all = results.values();
+    ASSERT_EQ(all.size(), 2u);
+    for (const auto& result : all) {
+        EXPECT_EQ(result.output, std::nullopt);
+        EXPECT_EQ(result.error, "cancelled");
+    }
+}
+
 } // namespace
 } // namespace velquin

@@ -174,6 +174,9 @@ PosixTextFilterSession::~PosixTextFilterSession() {
         for (const auto& task : queue_) {
             task->cancelled = true;
         }
+        if (running_) {
+            running_->cancelled = true;
+        }
     }
     queueChanged_.notify_all();
     wakeup_->signal();
@@ -220,9 +223,14 @@ void PosixTextFilterSession::work() {
             }
             task = std::move(queue_.front());
             queue_.pop_front();
+            running_ = task;
         }
         wakeup_->drain();
         auto result = task->cancelled ? TextFilterResult{std::nullopt, "cancelled"} : run(*task);
+        {
+            std::lock_guard lock(mutex_);
+            running_.reset();
+        }
         task->completion(std::move(result));
     }
     for (auto& [command, filter] : filters_) {

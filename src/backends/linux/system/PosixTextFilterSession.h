@@ -51,6 +51,8 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable queueChanged_;
     std::deque<std::shared_ptr<Task>> queue_;
+    // The task the worker is answering, so that closing the session cancels it too.
+    std::shared_ptr<Task> running_;
     bool stopping_ = false;
     std::size_t processesStarted_ = 0;
     std::map<std::vector<std::string>, int> processGroups_;
