@@ -71,11 +71,21 @@ void ApertiumEngine::translateText(const std::u16string& text, const std::string
         translationCompletionBlock(false, u"", std::nullopt, unable);
         return;
     }
-    const auto guesses = guessLanguages(utf8);
+    auto guesses = guessLanguages(utf8);
+    if (guesses.empty()) {
+        // Single words and short phrases are too short to tell.
+        guesses = assumedLanguages();
+        log_.write("Apertium: the language of the text was not recognised; assuming " +
+                   guesses.front());
+    } else {
+        std::lock_guard lock(mutex_);
+        lastRecognised_ = guesses.front();
+    }
     std::optional<std::string> missingPair;
     for (const auto& guess : guesses) {
         const auto source = apertiumLanguage(guess);
         if (!source) {
+            log_.write("Apertium: no language pair translates from " + guess);
             continue;
         }
         log_.write("Guessed source language: " + guess);
@@ -113,10 +123,16 @@ void ApertiumEngine::translateText(const std::u16string& text, const std::string
                    " is not installed; install the package apertium-" + *missingPair +
                    " (some pairs are packaged as apertium-" + missingPair->substr(dash + 1) + "-" +
                    missingPair->substr(0, dash) + ")");
-    } else {
-        log_.write("Apertium: the language of the text was not recognised");
     }
     translationCompletionBlock(false, u"", std::nullopt, unable);
+}
+
+std::vector<std::string> ApertiumEngine::assumedLanguages() const {
+    std::lock_guard lock(mutex_);
+    if (lastRecognised_.empty() || lastRecognised_ == "en") {
+        return {"en"};
+    }
+    return {lastRecognised_, "en"};
 }
 
 void ApertiumEngine::cancelCurrentTranslationRequestIfAny() {

@@ -7,13 +7,15 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace velquin {
 
 // Offline translation with the installed Apertium language pairs. The source language is
-// guessed from the text and reported as the guessed source language. Each pair's pipeline is
+// guessed from the text and reported as the guessed source language; a text too short to tell
+// is taken to be in the language last recognised, else in English. Each pair's pipeline is
 // started on its first text and kept running for the next ones. A pair that is not installed
 // fails at once, the log naming the package to install; every other completion runs on the
 // filter session's worker thread. Cancelled, timed-out and failed pipelines end as an HTTP
@@ -33,11 +35,14 @@ public:
 
 private:
     bool isInstalled(const std::string& pair) const;
+    std::vector<std::string> assumedLanguages() const;
 
     TextFilterSession& filters_;
     Log& log_;
     std::filesystem::path modesDirectory_;
     std::atomic<std::shared_ptr<TextFilterTask>> currentTask_;
+    mutable std::mutex mutex_;
+    std::string lastRecognised_;
 };
 
 } // namespace velquin

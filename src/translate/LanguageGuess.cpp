@@ -1,7 +1,11 @@
 #include "translate/LanguageGuess.h"
 
 #include <algorithm>
+// clang-format off
+// The detector's header uses FILE without including its header.
+#include <cstdio>
 #include <cld2/public/compact_lang_det.h>
+// clang-format on
 
 namespace velquin {
 

@@ -66,7 +66,8 @@ TEST_F(ApertiumEngineTest, PairsThatAreNotInstalledFailAndNameThePackage) {
          "Apertium: the language pair spa-deu is not installed; install the package "
          "apertium-spa-deu (some pairs are packaged as apertium-deu-spa)"},
         {u"The house is big.", "xx", "Apertium: no language pair can translate into xx"},
-        {u"12345 67890", "es", "Apertium: the language of the text was not recognised"},
+        {u"Habari ya asubuhi, rafiki yangu mpendwa. Ninafurahi sana kukuona leo hapa nyumbani.",
+         "es", "Apertium: no language pair translates from sw"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.logged);
@@ -93,6 +94,18 @@ TEST_F(ApertiumEngineTest, OtherInstalledPairsAndTextAlreadyInTheTarget) {
     outcome = translate(u"La casa es muy grande y tiene un jard\u00EDn precioso.", "es");
     EXPECT_TRUE(outcome.success);
     EXPECT_EQ(outcome.text, u"La casa es muy grande y tiene un jard\u00EDn precioso.");
+    EXPECT_EQ(outcome.sourceLanguage, u"es");
+}
+
+TEST_F(ApertiumEngineTest, WordsTooShortToTellAreTakenForTheLanguageLastRecognised) {
+    auto outcome = translate(u"house");
+    EXPECT_EQ(outcome.text, u"Casa");
+    EXPECT_EQ(outcome.sourceLanguage, u"en");
+    EXPECT_TRUE(log.contains("Apertium: the language of the text was not recognised; assuming en"));
+
+    translate(u"La casa es muy grande y tiene un jard\u00EDn precioso.", "en");
+    outcome = translate(u"gato", "en");
+    EXPECT_EQ(outcome.text, u"Cat");
     EXPECT_EQ(outcome.sourceLanguage, u"es");
 }
 
