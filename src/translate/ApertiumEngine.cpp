@@ -16,8 +16,8 @@ constexpr double timeoutSeconds = 4.0;
 constexpr char16_t noData[] = u"NSURLResponse's data is nil";
 constexpr char16_t unable[] = u"Unable to translate text.";
 
-// Apertium puts a space where a dropped pronoun was; a text that did not start or end with one
-// should not.
+// Apertium puts a space where a dropped pronoun was; a text whose lines did not start or end
+// with one should not.
 std::string trimmedLike(std::string translation, std::string_view original) {
     const auto startsBlank = [](std::string_view text) {
         return !text.empty() && text.front() == ' ';
@@ -30,6 +30,12 @@ std::string trimmedLike(std::string translation, std::string_view original) {
     }
     while (endsBlank(translation) && !endsBlank(original)) {
         translation.pop_back();
+    }
+    if (original.find("\n ") == std::string_view::npos) {
+        for (auto at = translation.find("\n "); at != std::string::npos;
+             at = translation.find("\n ", at)) {
+            translation.erase(at + 1, 1);
+        }
     }
     return translation;
 }
