@@ -118,7 +118,11 @@ public:
         {
             std::lock_guard lock(mutex_);
             cancelled = cancelled_;
-            current_ = task;
+            // A fast refusal may have started the next attempt before this line is reached.
+            if (attempt >= currentAttempt_) {
+                currentAttempt_ = attempt;
+                current_ = task;
+            }
         }
         if (cancelled) {
             task->cancel();
@@ -143,7 +147,9 @@ private:
         {
             std::lock_guard lock(mutex_);
             cancelled = cancelled_;
-            current_.reset();
+            if (attempt == currentAttempt_) {
+                current_.reset();
+            }
         }
         const bool refused = isRefusal(result);
         if (refused) {
@@ -173,6 +179,7 @@ private:
     const TranslationCompletion completion_;
     std::mutex mutex_;
     bool cancelled_ = false;
+    std::size_t currentAttempt_ = 0;
     std::shared_ptr<HttpTask> current_;
 };
 
