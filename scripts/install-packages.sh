@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang-format
     libcurl4-openssl-dev nlohmann-json3-dev libutf8proc-dev
+    # Offline translation: Apertium with two language pairs, and CLD2 to guess the source.
+    apertium apertium-eng-spa apertium-eng-cat libcld2-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl
     # The Linux desktop backend.
     qt6-base-dev libatspi2.0-dev libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxfixes-dev

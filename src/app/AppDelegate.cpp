@@ -1,5 +1,8 @@
 #include "app/AppDelegate.h"
 
+#include "translate/GoogleTranslateByURL.h"
+#include "translate/RefusingTranslationEngine.h"
+
 namespace velquin {
 namespace {
 
@@ -37,12 +40,16 @@ AppDelegate::~AppDelegate() {
 void AppDelegate::applicationDidFinishLaunching() {
     auto& preferences = appServices_.preferences;
 
-    googleTranslator = std::make_unique<GoogleTranslateByURL>(
-        appServices_.http, appServices_.log, appServices_.settings.translationHost,
-        appServices_.settings.translationClient);
     // Unusable settings must not send the text where the defaults point.
     if (const auto& unusable = appServices_.settings.unusableBecause) {
-        googleTranslator->refuseEveryRequest(*unusable);
+        googleTranslator = std::make_unique<RefusingTranslationEngine>(appServices_.log, *unusable);
+    } else if (appServices_.makeTranslationEngine) {
+        googleTranslator = appServices_.makeTranslationEngine();
+    } else {
+        googleTranslator = std::make_unique<GoogleTranslateByURL>(
+            appServices_.http, appServices_.log, appServices_.settings.translationHost,
+            appServices_.settings.translationClient,
+            appServices_.settings.translationClientFallbacks);
     }
 
     appServices_.appMover.moveToApplicationsFolderIfNecessary();

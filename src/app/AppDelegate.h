@@ -19,6 +19,7 @@
 #include "platform/Settings.h"
 #include "platform/StatusBar.h"
 #include "platform/Updater.h"
+#include "translate/TranslationEngine.h"
 
 #include <memory>
 #include <optional>
@@ -63,6 +64,8 @@ public:
         TypingModeFactory makeTypingMode;
         KeyboardPreferencesWindowFactory makePreferencesWindowController;
         Settings settings;
+        // Builds the translation engine the settings choose; when empty, the Google endpoint.
+        TranslationEngineFactory makeTranslationEngine = {};
     };
 
     explicit AppDelegate(Services services);

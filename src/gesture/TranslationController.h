@@ -59,7 +59,7 @@ public:
     bool fnIsPressed = false;
     bool controlIsDoublePressed = false;
 
-    std::unique_ptr<GoogleTranslateByURL> googleTranslator;
+    std::unique_ptr<TranslationEngine> googleTranslator;
     std::string currentDstLanguageCode;
     std::string currentDstLanguageCode2;
     // The typing-mode window controller, once the typing mode has been opened.

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "SessionStart.h"
+#include "TranslationEngineWiring.h"
 #include "UpdateCheckAlert.h"
 #include "analytics/AnalyticsManagerSender.h"
 #include "app/TypingModeWiring.h"
@@ -16,6 +17,7 @@
 #include "backends/linux/system/FeedUpdater.h"
 #include "backends/linux/system/HmacMachineIdentity.h"
 #include "backends/linux/system/ImmediateAppMover.h"
+#include "backends/linux/system/PosixTextFilterSession.h"
 #include "backends/linux/system/SaveAtExit.h"
 #include "backends/linux/system/X11KeyEvents.h"
 #include "backends/linux/system/XdgLoginItems.h"
@@ -84,6 +86,9 @@ int main(int argc, char** argv) {
     QtRunLoop runLoop;
     // After the run loop: completions of requests cancelled at exit still post to it.
     CurlHttpSession http(CurlHttpSession::Options{.caBundlePath = settings.caBundlePath});
+    // The offline engine's pipelines; like HTTP, their completions post to the run loop.
+    PosixTextFilterSession textFilters;
+    const auto engine = translationEngineFromSettings(settings, http, textFilters, log);
 
     QtClock clock;
     QtPointerLocation pointer;
@@ -187,7 +192,8 @@ int main(int argc, char** argv) {
                                           analytics,
                                           makeTypingModeFactory(typingMode),
                                           makePreferencesWindowFactory(typingMode),
-                                          settings});
+                                          settings,
+                                          engine});
     velquin.run();
     // Velquin owns the CLIPBOARD after putting back what another application had copied; it
     // must not empty when Velquin exits.

@@ -15,7 +15,8 @@ constexpr std::size_t maxDepth = 64;
 // A certificate bundle is only checked for being readable here; curl reads it.
 constexpr std::size_t maxCertificateBytes = 64 * 1024 * 1024;
 // Members that say where the text goes: their default would send it elsewhere.
-constexpr std::string_view membersNamingTheDestination[] = {"translationHost"};
+constexpr std::string_view membersNamingTheDestination[] = {"translationHost", "translationEngine",
+                                                            "libreTranslateUrl"};
 
 void reportProblem(Settings& settings, Log& log, std::string problem) {
     log.write(problem);
@@ -79,6 +80,11 @@ Settings parseSettings(std::string_view text, const std::string& name, Log& log)
     const std::pair<const char*, std::string*> members[] = {
         {"translationHost", &settings.translationHost},
         {"translationClient", &settings.translationClient},
+        {"translationEngine", &settings.translationEngine},
+        {"fallbackEngine", &settings.fallbackEngine},
+        {"libreTranslateUrl", &settings.libreTranslateUrl},
+        {"libreTranslateApiKey", &settings.libreTranslateApiKey},
+        {"apertiumModesDirectory", &settings.apertiumModesDirectory},
         {"caBundlePath", &settings.caBundlePath},
         {"analyticsBaseUrl", &settings.analyticsBaseUrl},
         {"updateFeedUrl", &settings.updateFeedUrl},
@@ -100,6 +106,19 @@ Settings parseSettings(std::string_view text, const std::string& name, Log& log)
             wrongDestination = wrong;
         } else {
             reportProblem(settings, log, wrong + "; using its default");
+        }
+    }
+    if (const auto fallbacks = document->find("translationClientFallbacks");
+        fallbacks != document->end()) {
+        const bool allStrings =
+            fallbacks->is_array() && std::all_of(fallbacks->begin(), fallbacks->end(),
+                                                 [](const auto& each) { return each.is_string(); });
+        if (allStrings) {
+            settings.translationClientFallbacks = fallbacks->get<std::vector<std::string>>();
+        } else {
+            reportProblem(settings, log,
+                          "Settings member translationClientFallbacks in " + name +
+                              " is not an array of strings; using its default");
         }
     }
     if (wrongDestination) {

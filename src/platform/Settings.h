@@ -16,6 +16,18 @@ struct Settings {
     std::string translationHost = "translate.googleapis.com";
     // The `client` query value of translation requests.
     std::string translationClient = "gtx";
+    // `client` values tried in turn when the service refuses one (HTTP 429 or 403).
+    std::vector<std::string> translationClientFallbacks = {"dict-chrome-ex"};
+    // Which engine translates: "google", "apertium" (offline) or "libretranslate".
+    std::string translationEngine = "google";
+    // The engine tried once when the chosen one fails; empty: none.
+    std::string fallbackEngine;
+    // Base URL of a LibreTranslate server, e.g. "https://translate.example.org".
+    std::string libreTranslateUrl;
+    // Sent as `api_key` when not empty. A secret: never logged.
+    std::string libreTranslateApiKey;
+    // Where the installed Apertium language pairs describe their pipelines.
+    std::string apertiumModesDirectory = "/usr/share/apertium/modes";
     // Extra certificate authorities to trust (PEM file); empty: the system's only.
     std::string caBundlePath;
     // Base URL of the analytics endpoint; empty: no events are sent.
@@ -34,11 +46,14 @@ struct Settings {
 };
 
 // Reads a JSON object whose members override the defaults above ("translationHost",
-// "translationClient", "caBundlePath", "analyticsBaseUrl", "updateFeedUrl", "fnKey"). A missing
-// file gives the defaults. A file that cannot be read, is not a regular file or is not a JSON
-// object, or whose translationHost is not a string, is unusable. Any other member of the wrong
-// type keeps its default. A caBundlePath naming a file that cannot be read is a problem. Each
-// problem is also a log line.
+// "translationClient", "translationClientFallbacks" (an array of strings), "translationEngine",
+// "fallbackEngine", "libreTranslateUrl", "libreTranslateApiKey", "apertiumModesDirectory",
+// "caBundlePath", "analyticsBaseUrl", "updateFeedUrl", "fnKey"). A missing file gives the
+// defaults. A file that cannot be read, is not a regular file or is not a JSON object, or whose
+// members that choose where the text goes (translationHost, translationEngine,
+// libreTranslateUrl) are of the wrong type, is unusable. Any other member of the wrong type keeps
+// its default. A caBundlePath naming a file that cannot be read is a problem. Each problem is
+// also a log line.
 Settings loadSettings(const std::filesystem::path& file, Log& log);
 
 // The same for the contents `text` of the settings file called `name`; reads no file.

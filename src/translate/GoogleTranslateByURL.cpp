@@ -5,6 +5,7 @@
 #include "translate/BoundedJson.h"
 #include "translate/TranslationAddress.h"
 
+#include <mutex>
 #include <utility>
 
 namespace velquin {
@@ -80,42 +81,153 @@ void handleReply(Log& log, const TranslationCompletion& completion, const HttpRe
     completion(false, u"", std::nullopt, u"Unable to translate text.");
 }
 
+bool isRefusal(const HttpResult& result) {
+    return result.statusCode == 429 || result.statusCode == 403;
+}
+
+HttpRequest translationRequest(const std::string& url) {
+    HttpRequest request;
+    request.url = url;
+    request.method = "GET";
+    request.headers = {{"User-Agent", userAgent}};
+    request.timeoutSeconds = timeoutSeconds;
+    return request;
+}
+
+// One request as its caller sees it: the attempt with each `client` value in turn while the
+// service refuses them. It holds the log and the completion, not the translation client, so it
+// may run after the client is gone.
+class Attempts final : public HttpTask, public std::enable_shared_from_this<Attempts> {
+public:
+    Attempts(HttpSession& session, Log& log, std::shared_ptr<GoogleClientRotation> rotation,
+             std::vector<std::string> urls, std::vector<std::string> clients,
+             TranslationCompletion completion)
+        : session_(session)
+        , log_(log)
+        , rotation_(std::move(rotation))
+        , urls_(std::move(urls))
+        , clients_(std::move(clients))
+        , completion_(std::move(completion)) {}
+
+    void start(std::size_t attempt) {
+        auto task = session_.startTask(translationRequest(urls_[attempt]),
+                                       [self = shared_from_this(), attempt](HttpResult result) {
+                                           self->finished(attempt, std::move(result));
+                                       });
+        bool cancelled = false;
+        {
+            std::lock_guard lock(mutex_);
+            cancelled = cancelled_;
+            // A fast refusal may have started the next attempt before this line is reached.
+            if (attempt >= currentAttempt_) {
+                currentAttempt_ = attempt;
+                current_ = task;
+            }
+        }
+        if (cancelled) {
+            task->cancel();
+        }
+    }
+
+    void cancel() override {
+        std::shared_ptr<HttpTask> task;
+        {
+            std::lock_guard lock(mutex_);
+            cancelled_ = true;
+            task = std::move(current_);
+        }
+        if (task) {
+            task->cancel();
+        }
+    }
+
+private:
+    void finished(std::size_t attempt, HttpResult result) {
+        bool cancelled = false;
+        {
+            std::lock_guard lock(mutex_);
+            cancelled = cancelled_;
+            if (attempt == currentAttempt_) {
+                current_.reset();
+            }
+        }
+        const bool refused = isRefusal(result);
+        if (refused) {
+            const bool another = attempt + 1 < urls_.size();
+            log_.write("The translation service refused client " + clients_[attempt] + " (" +
+                       describe(result) + ")" +
+                       (another ? "; retrying with client " + clients_[attempt + 1]
+                                : std::string("; no other client to try")));
+            if (another && !cancelled) {
+                start(attempt + 1);
+                return;
+            }
+            if (cancelled) {
+                result = HttpResult{std::nullopt, 0, "cancelled"};
+            }
+        } else if (result.body) {
+            rotation_->answeredBy(clients_[attempt]);
+        }
+        handleReply(log_, completion_, result);
+    }
+
+    HttpSession& session_;
+    Log& log_;
+    const std::shared_ptr<GoogleClientRotation> rotation_;
+    const std::vector<std::string> urls_;
+    const std::vector<std::string> clients_;
+    const TranslationCompletion completion_;
+    std::mutex mutex_;
+    bool cancelled_ = false;
+    std::size_t currentAttempt_ = 0;
+    std::shared_ptr<HttpTask> current_;
+};
+
+std::vector<std::string> withFallbacks(std::string client, std::vector<std::string> fallbacks) {
+    fallbacks.insert(fallbacks.begin(), std::move(client));
+    return fallbacks;
+}
+
 } // namespace
 
 GoogleTranslateByURL::GoogleTranslateByURL(HttpSession& session, Log& log, std::string host,
-                                           std::string client)
+                                           std::string client,
+                                           std::vector<std::string> clientFallbacks)
     : session_(session)
     , log_(log)
     , host_(std::move(host))
-    , client_(std::move(client)) {}
+    , clients_(std::make_shared<GoogleClientRotation>(
+          withFallbacks(std::move(client), std::move(clientFallbacks)))) {}
 
 void GoogleTranslateByURL::translateText(const std::u16string& text,
                                          const std::string& intoLanguage,
                                          TranslationCompletion translationCompletionBlock) {
     cancelCurrentTranslationRequestIfAny();
-    if (refusal_) {
-        log_.write("translateText: nothing sent: " + *refusal_);
-        translationCompletionBlock(false, u"", std::nullopt, u"Unable to translate text.");
-        return;
-    }
     log_.write("translateText: " + toUtf8(text) + ", into language: " + intoLanguage);
-    HttpRequest request;
-    request.url = translationAddress(host_, client_, intoLanguage, text);
-    if (!isValidUrl(request.url)) {
+    // A fallback whose address is not valid is never tried.
+    std::vector<std::string> clients;
+    std::vector<std::string> urls;
+    for (auto& client : clients_->order()) {
+        auto url = translationAddress(host_, client, intoLanguage, text);
+        if (isValidUrl(url)) {
+            urls.push_back(std::move(url));
+            clients.push_back(std::move(client));
+        } else if (urls.empty()) {
+            break;
+        }
+    }
+    if (urls.empty()) {
         log_.write("in method translateText: formed url is nil. Malformed textToTranslate or "
                    "targetLang?");
         translationCompletionBlock(false, u"", std::nullopt,
                                    u"NSURL is nil. Malformed textToTranslate or targetLang?");
         return;
     }
-    request.method = "GET";
-    request.headers = {{"User-Agent", userAgent}};
-    request.timeoutSeconds = timeoutSeconds;
-    // The handler holds the log and the completion, not this client, so it may run after the
-    // client is gone.
-    urlSessionTask.store(session_.startTask(
-        std::move(request), [&log = log_, completion = std::move(translationCompletionBlock)](
-                                HttpResult result) { handleReply(log, completion, result); }));
+    auto attempts =
+        std::make_shared<Attempts>(session_, log_, clients_, std::move(urls), std::move(clients),
+                                   std::move(translationCompletionBlock));
+    attempts->start(0);
+    urlSessionTask.store(std::move(attempts));
 }
 
 void GoogleTranslateByURL::cancelCurrentTranslationRequestIfAny() {

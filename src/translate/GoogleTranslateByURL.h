@@ -2,29 +2,36 @@
 
 #include "platform/HttpSession.h"
 #include "platform/Log.h"
+#include "translate/GoogleClientRotation.h"
 #include "translate/TranslationCompletion.h"
+#include "translate/TranslationEngine.h"
 #include "translate/UrlEncode.h"
 
 #include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velquin {
 
 // The translation service client. One request is current at a time: starting one cancels the
 // current one. `translateText` and `cancelCurrentTranslationRequestIfAny` are called on the
 // main thread; completions of requests that reach the network run on the HTTP worker thread.
-class GoogleTranslateByURL {
+//
+// The service refuses some `client` values (HTTP 429 or 403, whatever the body). A refused
+// request is sent again at once with the next of `clientFallbacks`, still as one request to the
+// caller: one completion, cancellation reaches the retry, each attempt has its own time-out. The
+// value that answered is tried first for the rest of the client's life.
+class GoogleTranslateByURL final : public TranslationEngine {
 public:
     // `host` and `client` are settings: the endpoint host and the `client` query value.
-    GoogleTranslateByURL(HttpSession& session, Log& log, std::string host, std::string client);
+    GoogleTranslateByURL(HttpSession& session, Log& log, std::string host, std::string client,
+                         std::vector<std::string> clientFallbacks = {});
 
     void translateText(const std::u16string& text, const std::string& intoLanguage,
-                       TranslationCompletion translationCompletionBlock);
-    void cancelCurrentTranslationRequestIfAny();
-    // From now on every translation fails at once and nothing is sent; `why` goes to the log.
-    void refuseEveryRequest(std::string why) { refusal_ = std::move(why); }
+                       TranslationCompletion translationCompletionBlock) override;
+    void cancelCurrentTranslationRequestIfAny() override;
 
     // The translated text of a reply, or no value. When `guessedLanguageCode` is given it is
     // set to the detected source language, or emptied.
@@ -35,8 +42,7 @@ private:
     HttpSession& session_;
     Log& log_;
     std::string host_;
-    std::string client_;
-    std::optional<std::string> refusal_;
+    std::shared_ptr<GoogleClientRotation> clients_;
     std::atomic<std::shared_ptr<HttpTask>> urlSessionTask;
 };
 

@@ -170,5 +170,109 @@ TEST_F(GoogleTranslateByURLTest, ANewRequestCancelsTheRunningOne) {
     EXPECT_EQ(all[1].text, u"Hallo");
 }
 
+class ClientFallbackTest : public ::testing::Test {
+protected:
+    static HttpResult refusal(long status) {
+        return {"<html><head><title>Sorry...</title></head><body>Our systems have detected "
+                "unusual traffic from your computer network. This page checks to see if it's "
+                "really you sending the requests, and not a robot.</body></html>",
+                status,
+                {}};
+    }
+
+    SimHttpSession http;
+    SimLog log;
+    GoogleTranslateByURL client{http, log, "translate.example", "gtx", {"dict-chrome-ex"}};
+    Recorder<RecordedTranslation> outcomes;
+};
+
+TEST_F(ClientFallbackTest, ARefusedClientIsRetriedAtOnceAndTheAnsweringOneKept) {
+    for (const long status : {429L, 403L}) {
+        SCOPED_TRACE(status);
+        SimHttpSession session;
+        SimLog caseLog;
+        GoogleTranslateByURL caseClient(session, caseLog, "translate.example", "gtx",
+                                        {"dict-chrome-ex", "other"});
+        Recorder<RecordedTranslation> caseOutcomes;
+        caseClient.translateText(u"Hello", "de", recordInto(caseOutcomes));
+        session.respond(0, refusal(status));
+
+        ASSERT_EQ(session.requestCount(), 2u);
+        EXPECT_TRUE(caseOutcomes.values().empty());
+        const auto retry = session.request(1);
+        EXPECT_EQ(retry.url, "https://translate.example/translate_a/"
+                             "single?client=dict-chrome-ex&sl=auto&tl=de&dt=t&q=Hello");
+        EXPECT_EQ(retry.timeoutSeconds, 4.0);
+        EXPECT_EQ(retry.headers, session.request(0).headers);
+        EXPECT_TRUE(caseLog.contains("The translation service refused client gtx (HTTP status " +
+                                     std::to_string(status) +
+                                     "); retrying with client dict-chrome-ex"));
+        session.respondWithBody(1, helloReply);
+
+        const auto all = caseOutcomes.values();
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_TRUE(all[0].success);
+        EXPECT_EQ(all[0].text, u"Hallo");
+        EXPECT_EQ(all[0].sourceLanguage, u"en");
+
+        // The client that answered goes first from now on; the refused one is still tried after
+        // it.
+        caseClient.translateText(u"Hello", "de", recordInto(caseOutcomes));
+        ASSERT_EQ(session.requestCount(), 3u);
+        EXPECT_NE(session.request(2).url.find("client=dict-chrome-ex&"), std::string::npos);
+        session.respond(2, refusal(status));
+        ASSERT_EQ(session.requestCount(), 4u);
+        EXPECT_NE(session.request(3).url.find("client=gtx&"), std::string::npos);
+    }
+}
+
+TEST_F(ClientFallbackTest, EveryClientRefusedEndsInOneFailure) {
+    client.translateText(u"Hello", "de", recordInto(outcomes));
+    http.respond(0, refusal(429));
+    http.respond(1, refusal(429));
+
+    EXPECT_EQ(http.requestCount(), 2u);
+    const auto all = outcomes.values();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_FALSE(all[0].success);
+    EXPECT_EQ(all[0].error, u"Unable to translate text.");
+    EXPECT_TRUE(log.contains(
+        "The translation service refused client dict-chrome-ex (HTTP status 429); no other "
+        "client to try"));
+}
+
+TEST_F(ClientFallbackTest, CancellingDuringTheRetryEndsTheRequestOnce) {
+    client.translateText(u"Hello", "de", recordInto(outcomes));
+    http.respond(0, refusal(429));
+    ASSERT_TRUE(http.isRunning(1));
+    client.cancelCurrentTranslationRequestIfAny();
+
+    EXPECT_TRUE(http.wasCancelled(1));
+    EXPECT_EQ(http.requestCount(), 2u);
+    const auto all = outcomes.values();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_FALSE(all[0].success);
+    EXPECT_EQ(all[0].error, noData);
+}
+
+TEST_F(ClientFallbackTest, OnlyRefusalsAreRetried) {
+    const HttpResult notRefusals[] = {
+        {std::nullopt, 0, "Could not resolve host"},
+        {"", 503, {}},
+        {"<html>Not Found</html>", 404, {}},
+    };
+    for (const auto& result : notRefusals) {
+        SimHttpSession session;
+        GoogleTranslateByURL caseClient(session, log, "translate.example", "gtx",
+                                        {"dict-chrome-ex"});
+        Recorder<RecordedTranslation> caseOutcomes;
+        caseClient.translateText(u"Hello", "de", recordInto(caseOutcomes));
+        session.respond(0, result);
+
+        EXPECT_EQ(session.requestCount(), 1u) << result.statusCode;
+        EXPECT_EQ(caseOutcomes.values().size(), 1u);
+    }
+}
+
 } // namespace
 } // namespace velquin

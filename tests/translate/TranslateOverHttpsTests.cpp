@@ -147,5 +147,93 @@ TEST_F(TranslateOverHttpsTest, AServerTheBundleDoesNotVouchForReportsNoData) {
     EXPECT_TRUE(server.requests().empty());
 }
 
+// The service's answer to refused automated queries: an HTML page with status 429.
+TestHttpsServer::Reply automatedQueriesPage() {
+    return {429, "text/html",
+            "<html><head><meta http-equiv=\"content-type\" content=\"text/html; "
+            "charset=utf-8\"><title>https://translate.googleapis.com/translate_a/single</title>"
+            "</head><body><div>Sorry...</div><div>We're sorry but your computer or network may "
+            "be sending automated queries. To protect our users, we can't process your request "
+            "right now.</div></body></html>",
+            0, false};
+}
+
+TEST_F(TranslateOverHttpsTest, ARefusedClientIsRetriedWithTheNextOne) {
+    server.setHandler([](const TestHttpsServer::Request& request) {
+        if (request.target.find("client=gtx&") != std::string::npos) {
+            return automatedQueriesPage();
+        }
+        return TestHttpsServer::Reply{200, "application/json; charset=UTF-8",
+                                      R"([[["Hallo","Hello",null,null,10]],null,"en"])", 0, false};
+    });
+    Recorder<RecordedTranslation> outcomes;
+    {
+        CurlHttpSession session(trustingServer());
+        GoogleTranslateByURL client(session, log, server.host(), "gtx", {"dict-chrome-ex"});
+        client.translateText(u"Hello", "de", recordInto(outcomes));
+        ASSERT_TRUE(outcomes.waitFor(1));
+        client.translateText(u"Hello", "de", recordInto(outcomes));
+        ASSERT_TRUE(outcomes.waitFor(2));
+    }
+    const auto all = outcomes.values();
+    ASSERT_EQ(all.size(), 2u);
+    for (const auto& outcome : all) {
+        EXPECT_TRUE(outcome.success);
+        EXPECT_EQ(outcome.text, u"Hallo");
+        EXPECT_EQ(outcome.sourceLanguage, u"en");
+    }
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].target, "/translate_a/single?client=gtx&sl=auto&tl=de&dt=t&q=Hello");
+    EXPECT_EQ(requests[1].target,
+              "/translate_a/single?client=dict-chrome-ex&sl=auto&tl=de&dt=t&q=Hello");
+    // The second translation goes straight to the client that answered.
+    EXPECT_EQ(requests[2].target, requests[1].target);
+    EXPECT_TRUE(log.contains("The translation service refused client gtx (HTTP status 429); "
+                             "retrying with client dict-chrome-ex"));
+}
+
+TEST_F(TranslateOverHttpsTest, EveryClientRefusedFailsAsBefore) {
+    server.replyWith(automatedQueriesPage());
+    Recorder<RecordedTranslation> outcomes;
+    {
+        CurlHttpSession session(trustingServer());
+        GoogleTranslateByURL client(session, log, server.host(), "gtx", {"dict-chrome-ex"});
+        client.translateText(u"Hello", "de", recordInto(outcomes));
+        ASSERT_TRUE(outcomes.waitFor(1));
+    }
+    const auto all = outcomes.values();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].error, unable);
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST_F(TranslateOverHttpsTest, CancellingDuringTheRetryReportsNoDataOnce) {
+    server.setHandler([](const TestHttpsServer::Request& request) {
+        if (request.target.find("client=gtx&") != std::string::npos) {
+            return automatedQueriesPage();
+        }
+        TestHttpsServer::Reply hangs;
+        hangs.neverFinishes = true;
+        return hangs;
+    });
+    Recorder<RecordedTranslation> outcomes;
+    {
+        CurlHttpSession session(trustingServer());
+        GoogleTranslateByURL client(session, log, server.host(), "gtx", {"dict-chrome-ex"});
+        client.translateText(u"Hello", "de", recordInto(outcomes));
+        for (int i = 0; i < 400 && server.requests().size() < 2; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(server.requests().size(), 2u);
+        client.cancelCurrentTranslationRequestIfAny();
+        ASSERT_TRUE(outcomes.waitFor(1));
+    }
+    const auto all = outcomes.values();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_FALSE(all[0].success);
+    EXPECT_EQ(all[0].error, noData);
+}
+
 } // namespace
 } // namespace velquin

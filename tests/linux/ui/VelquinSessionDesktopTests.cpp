@@ -70,9 +70,11 @@ struct RunningVelquin {
         pid = line ? std::stoi(*line) : -1;
     }
     std::string log() const { return contents(logFile); }
-    // Started: its status item and its trust check have run.
+    // Started: it has set up its status item, which finds no tray on these displays. (With a
+    // session bus the accessibility bus may be started on demand, and then the trust check logs
+    // nothing.)
     bool started() const {
-        return waitUntil([&] { return contains(log(), "Checking... Velquin is not trusted"); });
+        return waitUntil([&] { return contains(log(), "No system tray is available"); });
     }
 };
 
@@ -131,8 +133,17 @@ TEST(VelquinSession, ASecondVelquinSaysSoAndLeavesTheFirstAlone) {
             home.environment(TestX11Desktop::display().name(), bus ? bus->address() : "");
         RunningVelquin first(home.folder.path() / "first.log", environment);
         ASSERT_TRUE(first.started()) << first.log();
-        ASSERT_TRUE(waitUntil([&] { return home.wroteStartUpFlag(); }));
-        const auto preferencesBefore = contents(home.preferences);
+        // The first one's start-up changes are on disk half a second after the last of them.
+        std::string preferencesBefore;
+        auto unchangedSince = std::chrono::steady_clock::now();
+        ASSERT_TRUE(waitUntil([&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (const auto current = contents(home.preferences); current != preferencesBefore) {
+                preferencesBefore = current;
+                unchangedSince = now;
+            }
+            return home.wroteStartUpFlag() && now - unchangedSince > std::chrono::seconds(2);
+        }));
 
         const auto secondLog = home.folder.path() / "second.log";
         EXPECT_EQ(

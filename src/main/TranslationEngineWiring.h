@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/HttpSession.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/TextFilterSession.h"
+#include "translate/TranslationEngine.h"
+
+namespace velquin {
+
+// Builds, when the application starts, the engine the settings choose. The services must
+// outlive the engine.
+TranslationEngineFactory translationEngineFromSettings(const Settings& settings, HttpSession& http,
+                                                       TextFilterSession& textFilters, Log& log);
+
+} // namespace velquin

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/HttpSession.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/TextFilterSession.h"
+#include "translate/TranslationEngine.h"
+
+#include <memory>
+
+namespace velquin {
+
+struct TranslationEngineServices {
+    HttpSession& http;
+    // Where filter programs can run; without it the offline engine is not available.
+    TextFilterSession* textFilters = nullptr;
+    Log& log;
+};
+
+// The engine the settings choose ("translationEngine"), wrapped with "fallbackEngine" when one
+// is set. Unusable settings, a name that is not known, or an engine its settings leave unusable
+// give an engine that refuses every translation (as the chosen engine), or are logged and left
+// out (as the fallback).
+std::unique_ptr<TranslationEngine> makeTranslationEngine(const Settings& settings,
+                                                         const TranslationEngineServices& services);
+
+} // namespace velquin
