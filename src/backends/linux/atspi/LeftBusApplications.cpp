@@ -26,7 +26,7 @@ void LeftBusApplications::holdCurrentOnes() {
         return;
     }
     hold(applications_, desktop.get()->parent.app);
-    // The desktop's own list, as libatspi disposes it when it leaves; no call goes to the bus.
+    // The desktop's own list, the one libatspi disposes when it leaves: read, not asked for.
     const GPtrArray* children = desktop.get()->children;
     for (guint index = 0; children != nullptr && index < children->len; ++index) {
         const auto* child = static_cast<AtspiAccessible*>(g_ptr_array_index(children, index));
