@@ -13,11 +13,17 @@ constexpr std::chrono::seconds lifetime(180);
 
 AccessibleDesktop::AccessibleDesktop()
     : bus_(display_) {
+    std::filesystem::create_directory(directory_.path() / "runtime");
+    std::filesystem::permissions(directory_.path() / "runtime", std::filesystem::perms::owner_all);
+    startAccessibilityBus();
+    setenv("DISPLAY", display_.name().c_str(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus_.address().c_str(), 1);
+}
+
+void AccessibleDesktop::startAccessibilityBus() {
     if (!bus_.startAccessibilityBus(true)) {
         throw std::runtime_error("the accessibility bus did not start");
     }
-    std::filesystem::create_directory(directory_.path() / "runtime");
-    std::filesystem::permissions(directory_.path() / "runtime", std::filesystem::perms::owner_all);
     registry_ = std::make_unique<ChildProcess>(std::vector<std::string>{VELQUIN_AT_SPI2_REGISTRYD},
                                                environment(), lifetime);
     // What the bus launcher of a session does: Qt 5 looks for the bus there.
@@ -28,8 +34,12 @@ AccessibleDesktop::AccessibleDesktop()
     if (runToEnd({"sh", "-c", advertise}, environment()) != 0) {
         throw std::runtime_error("the accessibility bus could not be advertised");
     }
-    setenv("DISPLAY", display_.name().c_str(), 1);
-    setenv("DBUS_SESSION_BUS_ADDRESS", bus_.address().c_str(), 1);
+}
+
+void AccessibleDesktop::restartAccessibilityBus() {
+    registry_.reset();
+    bus_.stopAccessibilityBus();
+    startAccessibilityBus();
 }
 
 std::map<std::string, std::string> AccessibleDesktop::environment() const {

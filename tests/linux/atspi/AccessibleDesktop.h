@@ -19,6 +19,9 @@ class AccessibleDesktop {
 public:
     AccessibleDesktop();
     const TestDisplay& display() const { return display_; }
+    // Ends the accessibility bus, its launcher and its registry, as a crash of them would, and
+    // starts them again; applications that were on the old bus stay off the new one.
+    void restartAccessibilityBus();
 
     // A mousepad window of its own, on a document holding `text`; it quits when the process
     // goes away.
@@ -44,6 +47,7 @@ public:
     void ownPrimarySelection(const std::string& text);
 
 private:
+    void startAccessibilityBus();
     std::map<std::string, std::string> environment() const;
     std::filesystem::path writeDocument(const std::string& text);
 

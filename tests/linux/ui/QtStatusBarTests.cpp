@@ -58,7 +58,7 @@ TEST_F(StatusItemOnQt, ImagesComeFromTheFolderByName) {
 
     statusItem.setImage(normal);
     statusItem.setAlternateImage(images.imageNamed("Inverted"));
-    EXPECT_FALSE(statusItem.trayIcon().icon().isNull());
+    EXPECT_FALSE(statusItem.image().isNull());
 }
 
 TEST_F(StatusItemOnQt, ShowsTheMenuSetAndSwapsMenusFromTheirOwnActions) {

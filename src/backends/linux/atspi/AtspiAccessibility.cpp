@@ -1,36 +1,87 @@
 #include "AtspiAccessibility.h"
 
+#include "AccessibilityBusWatch.h"
 #include "AtspiRequests.h"
 #include "AtspiSystemWideElement.h"
+#include "LeftBusApplications.h"
 #include "X11Connection.h"
 
 #include <atspi/atspi.h>
 #include <unistd.h>
 
 namespace velquin {
+namespace {
 
-// libatspi keeps its connection for the life of the process, and after an init that found no
-// bus any further call of it aborts: the outcome of the one init is kept.
+enum class BusState { notTried, joined, absent };
+
+// libatspi's connection is one for the process; after an init that found no bus, any further
+// call but atspi_exit aborts the process, so the outcome of the last init is kept.
+BusState busState = BusState::notTried;
+unsigned busGeneration = 0;
+LeftBusApplications leftApplications;
+
+} // namespace
+
 bool joinAccessibilityBus() {
-    static const bool connected = [] {
+    if (busState == BusState::notTried) {
         const int result = atspi_init();
         // 1: an earlier caller in this process already connected.
         const bool joined = result == 0 || result == 1;
         if (joined) {
             applyRequestTimeouts();
         }
-        return joined;
-    }();
-    return connected;
+        busState = joined ? BusState::joined : BusState::absent;
+    }
+    return busState == BusState::joined;
+}
+
+bool rejoinAccessibilityBus() {
+    if (busState == BusState::joined) {
+        leftApplications.holdCurrentOnes();
+    }
+    if (busState != BusState::notTried) {
+        // Closes the old connection and disposes what libatspi cached from it; a fresh init
+        // asks the session (and the root window) for the bus address again.
+        atspi_exit();
+        busState = BusState::notTried;
+        ++busGeneration;
+    }
+    const bool joined = joinAccessibilityBus();
+    if (joined) {
+        leftApplications.renewOnCurrentBus();
+    }
+    return joined;
+}
+
+unsigned accessibilityBusGeneration() {
+    return busGeneration;
 }
 
 AtspiAccessibility::AtspiAccessibility(const std::string& displayName)
-    : x11_(std::make_shared<X11Connection>(displayName))
-    , connected_(joinAccessibilityBus()) {}
+    : x11_(std::make_shared<X11Connection>(displayName)) {
+    joinAccessibilityBus();
+    watchTheBus();
+}
+
+AtspiAccessibility::~AtspiAccessibility() = default;
+
+bool AtspiAccessibility::isConnected() const {
+    return busState == BusState::joined;
+}
+
+void AtspiAccessibility::watchTheBus() {
+    if (!watch_) {
+        watch_ = AccessibilityBusWatch::onSessionBus();
+    }
+}
 
 AXUIElement AtspiAccessibility::createSystemWide() {
-    return AXUIElement(
-        std::make_shared<AtspiSystemWideElement>(x11_, static_cast<int>(getpid()), connected_));
+    watchTheBus();
+    if (watch_ && watch_->takeNewOwner()) {
+        rejoinAccessibilityBus();
+    }
+    return AXUIElement(std::make_shared<AtspiSystemWideElement>(x11_, static_cast<int>(getpid()),
+                                                                joinAccessibilityBus()));
 }
 
 } // namespace velquin

@@ -7,26 +7,37 @@
 
 namespace velquin {
 
+class AccessibilityBusWatch;
 class X11Connection;
 
-// Joins the session's accessibility bus on the first call in the process; whether this process
-// is on it. No other libatspi call may be made when it is not.
+// Joins the session's accessibility bus unless this process is on it; whether it is. No other
+// libatspi call may be made when it is not.
 bool joinAccessibilityBus();
+// Leaves the bus joined before (its launcher has gone) and joins the one the session has now.
+// Every libatspi object taken before is left behind: its queries fail.
+bool rejoinAccessibilityBus();
+// Counts the joins that left an earlier bus behind, so that holders of libatspi objects can tell
+// theirs belong to a bus that is gone.
+unsigned accessibilityBusGeneration();
 
 // The accessibility interface over the session's accessibility bus (libatspi), with X11 for
 // what the bus cannot tell: which window is under a point, and which one is active.
 class AtspiAccessibility final : public Accessibility {
 public:
     // `displayName` empty: the display DISPLAY names. Connects to the bus once for the process;
-    // without a bus every element answers nothing.
+    // without a bus every element answers nothing. When the bus starts again, the next
+    // system-wide element made outside a nested event loop joins the new one.
     explicit AtspiAccessibility(const std::string& displayName);
+    ~AtspiAccessibility() override;
 
-    bool isConnected() const { return connected_; }
+    bool isConnected() const;
     AXUIElement createSystemWide() override;
 
 private:
+    void watchTheBus();
+
     std::shared_ptr<const X11Connection> x11_;
-    bool connected_;
+    std::unique_ptr<AccessibilityBusWatch> watch_;
 };
 
 } // namespace velquin

@@ -8,22 +8,36 @@ namespace velquin {
 QtStatusItem::QtStatusItem(const QtNamedImages& images)
     : images_(images) {
     rendering_.setAfterAction([this] { refreshSoon(); });
-    tray_.setContextMenu(&menu_);
     QObject::connect(&menu_, &QMenu::aboutToShow, &menu_, [this] {
         rendering_.refresh();
         showIcon(highlightMode_);
     });
     QObject::connect(&menu_, &QMenu::aboutToHide, &menu_, [this] { showIcon(false); });
-    QObject::connect(&tray_, &QSystemTrayIcon::activated, &menu_,
+    if (hostWatch_.found()) {
+        makeTrayIcon();
+    }
+}
+
+void QtStatusItem::makeTrayIcon() {
+    tray_ = std::make_unique<QSystemTrayIcon>();
+    tray_->setContextMenu(&menu_);
+    tray_->setToolTip(toolTip_);
+    QObject::connect(tray_.get(), &QSystemTrayIcon::activated, &menu_,
                      [this](QSystemTrayIcon::ActivationReason reason) {
                          if (reason == QSystemTrayIcon::Trigger) {
                              menu_.popup(QCursor::pos());
                          }
                      });
+    if (!image_.isNull()) {
+        showIcon(false);
+    }
 }
 
 void QtStatusItem::setTitle(const std::u16string& title) {
-    tray_.setToolTip(QString::fromStdU16String(title));
+    toolTip_ = QString::fromStdU16String(title);
+    if (tray_) {
+        tray_->setToolTip(toolTip_);
+    }
 }
 
 void QtStatusItem::setImage(const std::optional<Image>& image) {
@@ -46,9 +60,12 @@ void QtStatusItem::setMenu(std::shared_ptr<Menu> menu) {
 }
 
 void QtStatusItem::showIcon(bool highlighted) {
-    tray_.setIcon(highlighted && !alternateImage_.isNull() ? alternateImage_ : image_);
+    if (!tray_) {
+        return;
+    }
+    tray_->setIcon(highlighted && !alternateImage_.isNull() ? alternateImage_ : image_);
     // Shown once it has its image, which a tray needs.
-    tray_.show();
+    tray_->show();
 }
 
 void QtStatusItem::refreshSoon() {
@@ -63,7 +80,7 @@ void QtStatusItem::refreshSoon() {
 }
 
 std::shared_ptr<StatusItem> QtStatusBar::statusItemWithLength(double) {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (!TrayHostWatch::hostIsPresent()) {
         log_.write("No system tray is available: the status item cannot show until one starts");
     }
     return std::make_shared<QtStatusItem>(images_);

@@ -2,6 +2,7 @@
 
 #include "backends/linux/ui/QtMenuRendering.h"
 #include "backends/linux/ui/QtNamedImages.h"
+#include "backends/linux/ui/TrayHostWatch.h"
 #include "platform/Log.h"
 #include "platform/StatusBar.h"
 
@@ -13,7 +14,8 @@ namespace velquin {
 
 // A status item as a tray icon (StatusNotifierItem or XEmbed, whichever the desktop hosts).
 // A click opens the menu, as does the host's own context-menu gesture. Trays draw no text and
-// size icons themselves: the title becomes the tooltip and the length is not used.
+// size icons themselves: the title becomes the tooltip and the length is not used. The icon is
+// made once a tray host is there, with the menu, tooltip and image set until then.
 class QtStatusItem final : public StatusItem {
 public:
     explicit QtStatusItem(const QtNamedImages& images);
@@ -25,11 +27,13 @@ public:
     void setLength(double) override {}
     void setMenu(std::shared_ptr<Menu> menu) override;
 
-    // What the tray shows, for tests.
-    QSystemTrayIcon& trayIcon() { return tray_; }
+    // What the tray shows, for tests: no icon while no tray host has been seen.
+    QSystemTrayIcon* trayIcon() { return tray_.get(); }
+    const QIcon& image() const { return image_; }
     QMenu& menu() { return menu_; }
 
 private:
+    void makeTrayIcon();
     void showIcon(bool highlighted);
     // The model may have been changed by an action or since the last look: read it again once
     // control is back in the event loop (the change may come from one of the menu's actions).
@@ -38,7 +42,9 @@ private:
     const QtNamedImages& images_;
     QMenu menu_;
     QtMenuRendering rendering_{menu_};
-    QSystemTrayIcon tray_;
+    std::unique_ptr<QSystemTrayIcon> tray_;
+    TrayHostWatch hostWatch_{[this] { makeTrayIcon(); }};
+    QString toolTip_;
     QIcon image_;
     QIcon alternateImage_;
     bool highlightMode_ = false;

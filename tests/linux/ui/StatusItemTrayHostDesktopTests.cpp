@@ -1,0 +1,116 @@
+#include "ChildProcess.h"
+#include "QtWait.h"
+#include "TestDesktop.h"
+#include "backends/linux/ui/QtStatusBar.h"
+#include "support/TemporaryDirectory.h"
+
+#include <QApplication>
+#include <QImage>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace velquin {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct NoLog : Log {
+    void write(std::string_view) override {}
+};
+
+// What a program writes, read while this process's event loop runs: the program may be asking
+// this process over the bus meanwhile.
+std::vector<std::string> linesOf(ChildProcess& program) {
+    std::vector<std::string> lines;
+    bool ended = false;
+    waitUntil([&] {
+        if (const auto line = program.readLine(20ms)) {
+            lines.push_back(*line);
+            return false;
+        }
+        ended = program.waitForExit(0ms).has_value();
+        return ended;
+    });
+    return lines;
+}
+
+// A display and a session bus of their own with no tray host at first, and this process's Qt on
+// them, as Velquin starts before a desktop's panel does.
+class StatusItemTrayHostTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        display_ = std::make_unique<TestDisplay>();
+        bus_ = std::make_unique<TestSessionBus>(*display_);
+        setenv("DISPLAY", display_->name().c_str(), 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", bus_->address().c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        static int argc = 1;
+        static char name[] = "velquin-tests";
+        static char* argv[] = {name, nullptr};
+        application_ = std::make_unique<QApplication>(argc, argv);
+    }
+    static void TearDownTestSuite() {
+        application_.reset();
+        bus_.reset();
+        display_.reset();
+    }
+
+    std::unique_ptr<ChildProcess> startWatcher() {
+        return std::make_unique<ChildProcess>(std::vector<std::string>{"/usr/bin/python3",
+                                                                       VELQUIN_SNI_WATCHER_SCRIPT,
+                                                                       "--lifetime", "60"},
+                                              std::map<std::string, std::string>{}, 90s);
+    }
+    std::vector<std::string> trayMenu(const std::vector<std::string>& command) {
+        std::vector<std::string> arguments{"bash", "-c", "exec >&$0; exec /usr/bin/python3 \"$@\"",
+                                           "{fd}", VELQUIN_TRAY_MENU_SCRIPT};
+        arguments.insert(arguments.end(), command.begin(), command.end());
+        ChildProcess program(std::move(arguments), {}, 30s);
+        return linesOf(program);
+    }
+
+    static inline std::unique_ptr<TestDisplay> display_;
+    static inline std::unique_ptr<TestSessionBus> bus_;
+    static inline std::unique_ptr<QApplication> application_;
+
+    TemporaryDirectory folder;
+    QtNamedImages images{QString::fromStdString(folder.path().string())};
+    NoLog log;
+    QtStatusBar statusBar{images, log};
+};
+
+TEST_F(StatusItemTrayHostTest, AWatcherStartedLaterGetsTheItemWithItsMenuAndActions) {
+    QImage image(22, 22, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    ASSERT_TRUE(image.save(QString::fromStdString((folder.path() / "Normal.png").string())));
+    const auto item = statusBar.statusItemWithLength(VariableStatusItemLength);
+    auto& statusItem = dynamic_cast<QtStatusItem&>(*item);
+    int chosen = 0;
+    auto menu = std::make_shared<Menu>();
+    menu->addItem(std::make_shared<MenuItem>(
+        u"English", [&](MenuItem&) { ++chosen; }, u""));
+    statusItem.setMenu(menu);
+    statusItem.setTitle(u"Velquin");
+    statusItem.setImage(images.imageNamed("Normal"));
+    // Nothing to show it yet; Qt must not be asked which kind of tray there is.
+    waitUntil([] { return false; }, 300);
+    EXPECT_EQ(statusItem.trayIcon(), nullptr);
+
+    auto watcher = startWatcher();
+    ASSERT_TRUE(waitUntil([&] { return statusItem.trayIcon() != nullptr; }));
+    EXPECT_EQ(statusItem.trayIcon()->toolTip(), "Velquin");
+    const auto shown = trayMenu({"show"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("English", 0), 0u) << shown[0];
+
+    trayMenu({"click", "English"});
+    EXPECT_TRUE(waitUntil([&] { return chosen == 1; }));
+
+    // The panel restarts: the item comes back to the new watcher by itself.
+    watcher.reset();
+    watcher = startWatcher();
+    EXPECT_EQ(trayMenu({"show"}).size(), 1u);
+}
+
+} // namespace
+} // namespace velquin
