@@ -45,12 +45,18 @@ void FallbackTranslationEngine::translateText(const std::u16string& text,
         std::lock_guard lock(state_->mutex);
         generation = state_->generation;
     }
+    // Weakly: the chosen engine may keep this completion, and it is part of the state.
     state_->chosen->translateText(
         text, intoLanguage,
-        [state = state_, generation, text, intoLanguage,
+        [weakState = std::weak_ptr<State>(state_), generation, text, intoLanguage,
          completion = std::move(translationCompletionBlock)](
             bool success, const std::u16string& translatedText,
             const std::optional<std::u16string>& sourceLanguage, const std::u16string& errorText) {
+            const auto state = weakState.lock();
+            if (!state) {
+                completion(success, translatedText, sourceLanguage, errorText);
+                return;
+            }
             std::unique_lock lock(state->mutex);
             if (success || state->generation != generation) {
                 lock.unlock();
