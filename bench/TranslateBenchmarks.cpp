@@ -1,13 +1,19 @@
 #include "platform/CurlHttpSession.h"
 #include "platform/Text.h"
 #include "platform/UrlValidation.h"
+#include "support/FileOpenCounter.h"
+#include "support/TemporaryDirectory.h"
 #include "support/TestHttpsServer.h"
 #include "translate/GoogleTranslateByURL.h"
 #include "translate/TranslationAddress.h"
 
 #include <benchmark/benchmark.h>
+#include <curl/curl.h>
+#include <fstream>
 #include <future>
+#include <memory>
 #include <set>
+#include <sys/resource.h>
 
 namespace velquin {
 namespace {
@@ -99,6 +105,194 @@ BENCHMARK_CAPTURE(translate200Requests, reusedConnections, true)
     ->UseRealTime();
 BENCHMARK_CAPTURE(translate200Requests, newConnectionEach, false)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// CPU time of the whole process, the in-process server included, in milliseconds.
+double processCpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+// The authorities a curl without CA options trusts, as this machine's libcurl was built.
+std::string systemCaBundlePath() {
+    CURL* easy = curl_easy_init();
+    char* path = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_CAINFO, &path);
+    std::string bundle = path != nullptr ? path : "";
+    curl_easy_cleanup(easy);
+    return bundle;
+}
+
+// Counts the opens of every file a connection could read authorities from.
+class CaLoadCounter {
+public:
+    explicit CaLoadCounter(const std::vector<std::string>& bundles) {
+        for (const auto& bundle : bundles) {
+            watched_.push_back(std::make_unique<FileOpenCounter>(bundle));
+        }
+    }
+
+    void countSinceLastCall() {
+        for (const auto& each : watched_) {
+            loads_ += each->opensSinceLastCall();
+        }
+    }
+    int loads() const { return loads_; }
+
+private:
+    std::vector<std::unique_ptr<FileOpenCounter>> watched_;
+    int loads_ = 0;
+};
+
+// The system's authorities followed by the server's, in one file: what a curl left to its
+// defaults reads for every new connection to a public host.
+std::string writeSystemAndServerBundle(const TemporaryDirectory& directory,
+                                       const TestHttpsServer& server) {
+    const auto path = directory.path() / "system-and-server.pem";
+    std::ofstream out(path, std::ios::binary);
+    for (const auto& part : {systemCaBundlePath(), server.caBundlePath()}) {
+        std::ifstream in(part, std::ios::binary);
+        out << in.rdbuf() << '\n';
+    }
+    return path.string();
+}
+
+int connectionsSeenBy(const TestHttpsServer& server) {
+    std::set<int> ports;
+    for (const auto& request : server.requests()) {
+        ports.insert(request.remotePort);
+    }
+    return static_cast<int>(ports.size());
+}
+
+void reportPerRequest(benchmark::State& state, const TestHttpsServer& server,
+                      const CaLoadCounter& caLoads, double cpuMilliseconds) {
+    const auto requests = static_cast<double>(server.requests().size());
+    const auto connections = static_cast<double>(connectionsSeenBy(server));
+    state.counters["processCpuMsPerRequest"] =
+        cpuMilliseconds / static_cast<double>(state.iterations());
+    state.counters["connectionsPerRequest"] = connections / requests;
+    state.counters["caLoadsPerConnection"] = caLoads.loads() / connections;
+    state.counters["resumedPerConnection"] =
+        static_cast<double>(server.resumedHandshakes()) / connections;
+}
+
+HttpRequest helloRequest(const TestHttpsServer& server) {
+    HttpRequest request;
+    request.url = "https://" + server.host() + "/translate_a/single?q=Hello";
+    request.headers = {{"User-Agent", "velquin-bench/1"}};
+    request.timeoutSeconds = 10.0;
+    return request;
+}
+
+// One request at a time through the session, the caller waiting for each completion as the
+// product's main thread does. Without reuse every request opens a new TLS connection.
+void sessionRequest(benchmark::State& state, bool reuseConnections) {
+    TestHttpsServer server(std::chrono::seconds(600));
+    server.replyWith({200, "application/json; charset=UTF-8", helloReply, 0, false});
+    CaLoadCounter caLoads({server.caBundlePath(), systemCaBundlePath()});
+    CurlHttpSession::Options options;
+    options.caBundlePath = server.caBundlePath();
+    options.reuseConnections = reuseConnections;
+    CurlHttpSession session(options);
+    const HttpRequest request = helloRequest(server);
+    // The first request connects; a warm figure starts after it.
+    std::shared_ptr<HttpTask> previous;
+    const auto sendOne = [&] {
+        auto done = std::make_shared<std::promise<bool>>();
+        auto succeeded = done->get_future();
+        // As the translation client does: the finished task before is cancelled first.
+        if (previous) {
+            previous->cancel();
+        }
+        previous = session.startTask(request, [done](HttpResult result) {
+            done->set_value(result.body.has_value() && result.statusCode == 200);
+        });
+        const bool ok = succeeded.get();
+        caLoads.countSinceLastCall();
+        return ok;
+    };
+    if (reuseConnections && !sendOne()) {
+        state.SkipWithError("the first request failed");
+        return;
+    }
+    const double cpuBefore = processCpuMilliseconds();
+    for (auto _ : state) {
+        if (!sendOne()) {
+            state.SkipWithError("a request failed");
+            return;
+        }
+    }
+    reportPerRequest(state, server, caLoads, processCpuMilliseconds() - cpuBefore);
+}
+BENCHMARK_CAPTURE(sessionRequest, warm, true)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(sessionRequest, newConnection, false)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+std::size_t discardBody(char*, std::size_t size, std::size_t count, void*) {
+    return size * count;
+}
+
+enum class RawCa { curlDefaults, cachedBundleOnly };
+
+// The floor: one easy handle driven synchronously on the calling thread, trusting the system's
+// authorities and the server's. `curlDefaults` keeps the CA directory this machine's curl sets,
+// which turns libcurl's CA cache off; `cachedBundleOnly` clears it, so the cache works.
+void rawLibcurlRequest(benchmark::State& state, bool reuseConnections, RawCa ca) {
+    TestHttpsServer server(std::chrono::seconds(600));
+    server.replyWith({200, "application/json; charset=UTF-8", helloReply, 0, false});
+    TemporaryDirectory directory;
+    const std::string bundle = writeSystemAndServerBundle(directory, server);
+    CaLoadCounter caLoads({bundle});
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    CURL* easy = curl_easy_init();
+    const std::string url = helloRequest(server).url;
+    curl_slist* headers = curl_slist_append(nullptr, "User-Agent: velquin-bench/1");
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &discardBody);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CAINFO, bundle.c_str());
+    if (ca == RawCa::cachedBundleOnly) {
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    }
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, reuseConnections ? 0L : 1L);
+    const auto sendOne = [&] {
+        long status = 0;
+        const bool ok = curl_easy_perform(easy) == CURLE_OK &&
+                        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK &&
+                        status == 200;
+        caLoads.countSinceLastCall();
+        return ok;
+    };
+    if (reuseConnections && !sendOne()) {
+        state.SkipWithError("the first request failed");
+    } else {
+        const double cpuBefore = processCpuMilliseconds();
+        for (auto _ : state) {
+            if (!sendOne()) {
+                state.SkipWithError("a request failed");
+                break;
+            }
+        }
+        reportPerRequest(state, server, caLoads, processCpuMilliseconds() - cpuBefore);
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(easy);
+}
+BENCHMARK_CAPTURE(rawLibcurlRequest, warm, true, RawCa::curlDefaults)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(rawLibcurlRequest, newConnectionCurlDefaults, false, RawCa::curlDefaults)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(rawLibcurlRequest, newConnectionCachedBundle, false, RawCa::cachedBundleOnly)
+    ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
 } // namespace
