@@ -1,5 +1,9 @@
 #include "platform/CurlHttpSession.h"
 
+#include "platform/CurlCaStore.h"
+#include "platform/CurlEasyHandlePool.h"
+#include "platform/CurlTlsSessionShare.h"
+
 #include <atomic>
 #include <cmath>
 #include <curl/curl.h>
@@ -25,6 +29,8 @@ struct Transfer {
     HttpRequest request;
     HttpCompletion completion;
     std::atomic<bool> cancelRequested{false};
+    // Set on the worker just before the completion runs.
+    std::atomic<bool> finished{false};
 };
 
 struct Outcome {
@@ -66,9 +72,13 @@ public:
         : transfer_(std::move(transfer))
         , shared_(std::move(shared)) {}
 
-    // The worker notices the flag when it wakes; a finished transfer is no longer looked at.
+    // The worker notices the flag when it wakes. A finished or already cancelled transfer needs
+    // no wake-up: a client that cancels its previous task before each request must not cost the
+    // worker a turn.
     void cancel() override {
-        transfer_->cancelRequested = true;
+        if (transfer_->finished || transfer_->cancelRequested.exchange(true)) {
+            return;
+        }
         shared_->wake();
     }
 
@@ -82,7 +92,9 @@ private:
 class CurlHttpSession::Worker {
 public:
     explicit Worker(Shared& shared)
-        : shared_(shared) {}
+        : shared_(shared)
+        , caStore_(shared.options.caBundlePath)
+        , easyHandles_(tlsSessions_.handle()) {}
 
     void run() {
         for (;;) {
@@ -110,6 +122,7 @@ public:
             const bool idle = arrived.empty() && outcomes.empty() && running_.empty();
             // Completions run without the lock: they may start or cancel tasks of this session.
             for (auto& outcome : outcomes) {
+                outcome.transfer->finished = true;
                 outcome.transfer->completion(std::move(outcome.result));
             }
             if (stopping) {
@@ -126,17 +139,19 @@ public:
 
 private:
     struct Running {
-        explicit Running(std::shared_ptr<Transfer> transfer_)
+        Running(std::shared_ptr<Transfer> transfer_, CurlEasyHandlePool& pool_)
             : transfer(std::move(transfer_))
-            , easy(curl_easy_init()) {}
+            , pool(pool_)
+            , easy(pool.take()) {}
         ~Running() {
-            curl_easy_cleanup(easy);
+            pool.giveBack(easy);
             curl_slist_free_all(headers);
         }
         Running(const Running&) = delete;
         Running& operator=(const Running&) = delete;
 
         std::shared_ptr<Transfer> transfer;
+        CurlEasyHandlePool& pool;
         CURL* easy;
         curl_slist* headers = nullptr;
         std::size_t maxBodyBytes = 0;
@@ -157,7 +172,7 @@ private:
     }
 
     void start(std::shared_ptr<Transfer> transfer, std::vector<Outcome>& outcomes) {
-        auto running = std::make_unique<Running>(std::move(transfer));
+        auto running = std::make_unique<Running>(std::move(transfer), easyHandles_);
         CURL* easy = running->easy;
         if (easy == nullptr) {
             outcomes.push_back({std::move(running->transfer), {{}, 0, "curl_easy_init failed"}});
@@ -175,9 +190,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!options.caBundlePath.empty()) {
-            curl_easy_setopt(easy, CURLOPT_CAINFO, options.caBundlePath.c_str());
-        }
+        caStore_.applyTo(easy);
         if (!options.reuseConnections) {
             curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
         }
@@ -248,6 +261,10 @@ private:
     }
 
     Shared& shared_;
+    CurlCaStore caStore_;
+    // Declared in the order they can go: the easy handles before the share they use.
+    CurlTlsSessionShare tlsSessions_;
+    CurlEasyHandlePool easyHandles_;
     std::vector<std::unique_ptr<Running>> running_;
 };
 
