@@ -62,14 +62,14 @@ x509_store_st* CurlCaStore::store() {
     if (store == nullptr) {
         return nullptr;
     }
-    // What curl trusts by default: its bundle, then its directory, looked into by hash only for
-    // an issuer not found among those already read.
+    // What curl trusts by default. A directory is looked into by hash, for the one authority a
+    // connection needs and only once, so it is preferred to reading the whole bundle.
     bool systemFound = false;
-    if (!systemBundlePath_.empty()) {
-        systemFound = X509_STORE_load_file(store, systemBundlePath_.c_str()) == 1;
-    }
     if (!systemDirectory_.empty()) {
-        systemFound = X509_STORE_load_path(store, systemDirectory_.c_str()) == 1 || systemFound;
+        systemFound = X509_STORE_load_path(store, systemDirectory_.c_str()) == 1;
+    }
+    if (!systemFound && !systemBundlePath_.empty()) {
+        systemFound = X509_STORE_load_file(store, systemBundlePath_.c_str()) == 1;
     }
     if (!systemFound) {
         X509_STORE_set_default_paths(store);

@@ -8,10 +8,10 @@ struct x509_store_st;
 namespace velquin {
 
 // The certificate authorities that every TLS connection of one session trusts: the system's, as
-// this machine's curl finds them, plus an optional bundle of extra ones. They are read from disk
-// once, at the first connection, and handed to each new connection through libcurl's SSL context
-// hook; left to itself, a curl with a CA directory configured reads its bundle anew for every
-// connection. Used on one thread only.
+// this machine's curl finds them, plus an optional bundle of extra ones. Each is read from disk
+// once, the first time a connection needs it, and the store is handed to each new connection
+// through libcurl's SSL context hook; left to itself, a curl with a CA directory configured
+// reads its whole bundle anew for every connection. Used on one thread only.
 class CurlCaStore {
 public:
     explicit CurlCaStore(std::string extraBundlePath);
