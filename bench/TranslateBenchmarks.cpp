@@ -127,12 +127,31 @@ std::string systemCaBundlePath() {
     return bundle;
 }
 
+// The in-process endpoint of the HTTPS figures, answering every request with one translation.
+class Endpoint {
+public:
+    Endpoint() {
+        server_.replyWith({200, "application/json; charset=UTF-8", helloReply, 0, false});
+    }
+
+    std::string url() const {
+        return "https://" + server_.host() + "/translate_a/single?client=gtx&sl=auto&tl=de&q=Hello";
+    }
+    std::string caBundlePath() const { return server_.caBundlePath(); }
+    const TestHttpsServer& server() const { return server_; }
+
+private:
+    TestHttpsServer server_{std::chrono::seconds(600)};
+};
+
 // Counts the opens of every file a connection could read authorities from.
 class CaLoadCounter {
 public:
     explicit CaLoadCounter(const std::vector<std::string>& bundles) {
         for (const auto& bundle : bundles) {
-            watched_.push_back(std::make_unique<FileOpenCounter>(bundle));
+            if (!bundle.empty() && std::ifstream(bundle).good()) {
+                watched_.push_back(std::make_unique<FileOpenCounter>(bundle));
+            }
         }
     }
 
@@ -148,59 +167,48 @@ private:
     int loads_ = 0;
 };
 
-// The system's authorities followed by the server's, in one file: what a curl left to its
+// The system's authorities followed by the endpoint's, in one file: what a curl left to its
 // defaults reads for every new connection to a public host.
-std::string writeSystemAndServerBundle(const TemporaryDirectory& directory,
-                                       const TestHttpsServer& server) {
-    const auto path = directory.path() / "system-and-server.pem";
+std::string writeSystemAndEndpointBundle(const TemporaryDirectory& directory,
+                                         const Endpoint& endpoint) {
+    const auto path = directory.path() / "system-and-endpoint.pem";
     std::ofstream out(path, std::ios::binary);
-    for (const auto& part : {systemCaBundlePath(), server.caBundlePath()}) {
+    for (const auto& part : {systemCaBundlePath(), endpoint.caBundlePath()}) {
         std::ifstream in(part, std::ios::binary);
         out << in.rdbuf() << '\n';
     }
     return path.string();
 }
 
-int connectionsSeenBy(const TestHttpsServer& server) {
-    std::set<int> ports;
-    for (const auto& request : server.requests()) {
-        ports.insert(request.remotePort);
-    }
-    return static_cast<int>(ports.size());
-}
-
-void reportPerRequest(benchmark::State& state, const TestHttpsServer& server,
+// Per request: process CPU; per connection the server saw: CA files opened, TLS handshakes
+// resumed.
+void reportPerRequest(benchmark::State& state, const Endpoint& endpoint,
                       const CaLoadCounter& caLoads, double cpuMilliseconds) {
-    const auto requests = static_cast<double>(server.requests().size());
-    const auto connections = static_cast<double>(connectionsSeenBy(server));
     state.counters["processCpuMsPerRequest"] =
         cpuMilliseconds / static_cast<double>(state.iterations());
-    state.counters["connectionsPerRequest"] = connections / requests;
+    std::set<int> ports;
+    for (const auto& request : endpoint.server().requests()) {
+        ports.insert(request.remotePort);
+    }
+    const auto connections = static_cast<double>(ports.size());
     state.counters["caLoadsPerConnection"] = caLoads.loads() / connections;
     state.counters["resumedPerConnection"] =
-        static_cast<double>(server.resumedHandshakes()) / connections;
-}
-
-HttpRequest helloRequest(const TestHttpsServer& server) {
-    HttpRequest request;
-    request.url = "https://" + server.host() + "/translate_a/single?q=Hello";
-    request.headers = {{"User-Agent", "velquin-bench/1"}};
-    request.timeoutSeconds = 10.0;
-    return request;
+        static_cast<double>(endpoint.server().resumedHandshakes()) / connections;
 }
 
 // One request at a time through the session, the caller waiting for each completion as the
 // product's main thread does. Without reuse every request opens a new TLS connection.
 void sessionRequest(benchmark::State& state, bool reuseConnections) {
-    TestHttpsServer server(std::chrono::seconds(600));
-    server.replyWith({200, "application/json; charset=UTF-8", helloReply, 0, false});
-    CaLoadCounter caLoads({server.caBundlePath(), systemCaBundlePath()});
+    const Endpoint endpoint;
+    CaLoadCounter caLoads({endpoint.caBundlePath(), systemCaBundlePath()});
     CurlHttpSession::Options options;
-    options.caBundlePath = server.caBundlePath();
+    options.caBundlePath = endpoint.caBundlePath();
     options.reuseConnections = reuseConnections;
     CurlHttpSession session(options);
-    const HttpRequest request = helloRequest(server);
-    // The first request connects; a warm figure starts after it.
+    HttpRequest request;
+    request.url = endpoint.url();
+    request.headers = {{"User-Agent", "velquin-bench/1"}};
+    request.timeoutSeconds = 10.0;
     std::shared_ptr<HttpTask> previous;
     const auto sendOne = [&] {
         auto done = std::make_shared<std::promise<bool>>();
@@ -216,6 +224,7 @@ void sessionRequest(benchmark::State& state, bool reuseConnections) {
         caLoads.countSinceLastCall();
         return ok;
     };
+    // The first request connects; a warm figure starts after it.
     if (reuseConnections && !sendOne()) {
         state.SkipWithError("the first request failed");
         return;
@@ -227,7 +236,7 @@ void sessionRequest(benchmark::State& state, bool reuseConnections) {
             return;
         }
     }
-    reportPerRequest(state, server, caLoads, processCpuMilliseconds() - cpuBefore);
+    reportPerRequest(state, endpoint, caLoads, processCpuMilliseconds() - cpuBefore);
 }
 BENCHMARK_CAPTURE(sessionRequest, warm, true)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(sessionRequest, newConnection, false)
@@ -241,17 +250,16 @@ std::size_t discardBody(char*, std::size_t size, std::size_t count, void*) {
 enum class RawCa { curlDefaults, cachedBundleOnly };
 
 // The floor: one easy handle driven synchronously on the calling thread, trusting the system's
-// authorities and the server's. `curlDefaults` keeps the CA directory this machine's curl sets,
-// which turns libcurl's CA cache off; `cachedBundleOnly` clears it, so the cache works.
+// authorities and the endpoint's. `curlDefaults` keeps the CA directory this machine's curl
+// sets, which turns libcurl's CA cache off; `cachedBundleOnly` clears it, so the cache works.
 void rawLibcurlRequest(benchmark::State& state, bool reuseConnections, RawCa ca) {
-    TestHttpsServer server(std::chrono::seconds(600));
-    server.replyWith({200, "application/json; charset=UTF-8", helloReply, 0, false});
+    const Endpoint endpoint;
     TemporaryDirectory directory;
-    const std::string bundle = writeSystemAndServerBundle(directory, server);
+    const std::string bundle = writeSystemAndEndpointBundle(directory, endpoint);
     CaLoadCounter caLoads({bundle});
     curl_global_init(CURL_GLOBAL_DEFAULT);
     CURL* easy = curl_easy_init();
-    const std::string url = helloRequest(server).url;
+    const std::string url = endpoint.url();
     curl_slist* headers = curl_slist_append(nullptr, "User-Agent: velquin-bench/1");
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
@@ -280,7 +288,7 @@ void rawLibcurlRequest(benchmark::State& state, bool reuseConnections, RawCa ca)
                 break;
             }
         }
-        reportPerRequest(state, server, caLoads, processCpuMilliseconds() - cpuBefore);
+        reportPerRequest(state, endpoint, caLoads, processCpuMilliseconds() - cpuBefore);
     }
     curl_slist_free_all(headers);
     curl_easy_cleanup(easy);
