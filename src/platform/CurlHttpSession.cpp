@@ -8,6 +8,7 @@
 #include <cmath>
 #include <curl/curl.h>
 #include <mutex>
+#include <pthread.h>
 #include <utility>
 #include <vector>
 
@@ -271,7 +272,11 @@ private:
 CurlHttpSession::CurlHttpSession(Options options) {
     initialiseCurlOnce();
     shared_ = std::make_shared<Shared>(std::move(options));
-    worker_ = std::thread([shared = shared_.get()] { Worker(*shared).run(); });
+    worker_ = std::thread([shared = shared_.get()] {
+        // Named so that a profile or a thread list tells it from the others.
+        pthread_setname_np(pthread_self(), "velquin-http");
+        Worker(*shared).run();
+    });
 }
 
 CurlHttpSession::~CurlHttpSession() {
