@@ -359,7 +359,9 @@ TEST_F(CurlHttpSessionTest, MoreRequestsAtOnceThanHandlesKeptAllComplete) {
         return TestHttpsServer::Reply{200, "text/plain", request.target, 0, false};
     });
     constexpr int rounds = 2;
-    constexpr int atOnce = 7;
+    // More than the session keeps idle, and no more than the test server's listen queue holds:
+    // a connection dropped there is tried again only a second later.
+    constexpr int atOnce = 5;
     {
         CurlHttpSession session(trustingServer());
         for (int round = 0; round < rounds; ++round) {
