@@ -115,17 +115,20 @@ public:
                 }
             }
             endCancelled(stopping, outcomes);
+            std::vector<Running*> ended;
             if (!stopping) {
                 int stillRunning = 0;
                 curl_multi_perform(shared_.multi, &stillRunning);
-                collectFinished(outcomes);
+                collectFinished(outcomes, ended);
             }
-            const bool idle = arrived.empty() && outcomes.empty() && running_.empty();
             // Completions run without the lock: they may start or cancel tasks of this session.
             for (auto& outcome : outcomes) {
                 outcome.transfer->finished = true;
                 outcome.transfer->completion(std::move(outcome.result));
             }
+            // Done after the completions, which are what a caller waits for.
+            retire(ended);
+            const bool idle = arrived.empty() && outcomes.empty() && running_.empty();
             if (stopping) {
                 if (idle) {
                     return;
@@ -233,7 +236,7 @@ private:
         }
     }
 
-    void collectFinished(std::vector<Outcome>& outcomes) {
+    void collectFinished(std::vector<Outcome>& outcomes, std::vector<Running*>& ended) {
         int queued = 0;
         while (CURLMsg* message = curl_multi_info_read(shared_.multi, &queued)) {
             if (message->msg != CURLMSG_DONE) {
@@ -242,6 +245,14 @@ private:
             Running* running = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &running);
             outcomes.push_back({running->transfer, resultOf(*running, message->data.result)});
+            ended.push_back(running);
+        }
+    }
+
+    // Takes the ended transfers out of the multi handle, which hands their connections back to
+    // its cache, and their easy handles back to the pool.
+    void retire(const std::vector<Running*>& ended) {
+        for (Running* running : ended) {
             curl_multi_remove_handle(shared_.multi, running->easy);
             std::erase_if(running_, [running](const auto& each) { return each.get() == running; });
         }
