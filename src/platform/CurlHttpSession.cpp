@@ -1,9 +1,14 @@
 #include "platform/CurlHttpSession.h"
 
+#include "platform/CurlCaStore.h"
+#include "platform/CurlEasyHandlePool.h"
+#include "platform/CurlTlsSessionShare.h"
+
 #include <atomic>
 #include <cmath>
 #include <curl/curl.h>
 #include <mutex>
+#include <pthread.h>
 #include <utility>
 #include <vector>
 
@@ -25,6 +30,8 @@ struct Transfer {
     HttpRequest request;
     HttpCompletion completion;
     std::atomic<bool> cancelRequested{false};
+    // Set on the worker just before the completion runs.
+    std::atomic<bool> finished{false};
 };
 
 struct Outcome {
@@ -66,9 +73,13 @@ public:
         : transfer_(std::move(transfer))
         , shared_(std::move(shared)) {}
 
-    // The worker notices the flag when it wakes; a finished transfer is no longer looked at.
+    // The worker notices the flag when it wakes. A finished or already cancelled transfer needs
+    // no wake-up: a client that cancels its previous task before each request must not cost the
+    // worker a turn.
     void cancel() override {
-        transfer_->cancelRequested = true;
+        if (transfer_->finished || transfer_->cancelRequested.exchange(true)) {
+            return;
+        }
         shared_->wake();
     }
 
@@ -82,7 +93,9 @@ private:
 class CurlHttpSession::Worker {
 public:
     explicit Worker(Shared& shared)
-        : shared_(shared) {}
+        : shared_(shared)
+        , caStore_(shared.options.caBundlePath)
+        , easyHandles_(tlsSessions_.handle()) {}
 
     void run() {
         for (;;) {
@@ -102,16 +115,20 @@ public:
                 }
             }
             endCancelled(stopping, outcomes);
+            std::vector<Running*> ended;
             if (!stopping) {
                 int stillRunning = 0;
                 curl_multi_perform(shared_.multi, &stillRunning);
-                collectFinished(outcomes);
+                collectFinished(outcomes, ended);
             }
-            const bool idle = arrived.empty() && outcomes.empty() && running_.empty();
             // Completions run without the lock: they may start or cancel tasks of this session.
             for (auto& outcome : outcomes) {
+                outcome.transfer->finished = true;
                 outcome.transfer->completion(std::move(outcome.result));
             }
+            // Done after the completions, which are what a caller waits for.
+            retire(ended);
+            const bool idle = arrived.empty() && outcomes.empty() && running_.empty();
             if (stopping) {
                 if (idle) {
                     return;
@@ -126,17 +143,19 @@ public:
 
 private:
     struct Running {
-        explicit Running(std::shared_ptr<Transfer> transfer_)
+        Running(std::shared_ptr<Transfer> transfer_, CurlEasyHandlePool& pool_)
             : transfer(std::move(transfer_))
-            , easy(curl_easy_init()) {}
+            , pool(pool_)
+            , easy(pool.take()) {}
         ~Running() {
-            curl_easy_cleanup(easy);
+            pool.giveBack(easy);
             curl_slist_free_all(headers);
         }
         Running(const Running&) = delete;
         Running& operator=(const Running&) = delete;
 
         std::shared_ptr<Transfer> transfer;
+        CurlEasyHandlePool& pool;
         CURL* easy;
         curl_slist* headers = nullptr;
         std::size_t maxBodyBytes = 0;
@@ -157,7 +176,7 @@ private:
     }
 
     void start(std::shared_ptr<Transfer> transfer, std::vector<Outcome>& outcomes) {
-        auto running = std::make_unique<Running>(std::move(transfer));
+        auto running = std::make_unique<Running>(std::move(transfer), easyHandles_);
         CURL* easy = running->easy;
         if (easy == nullptr) {
             outcomes.push_back({std::move(running->transfer), {{}, 0, "curl_easy_init failed"}});
@@ -175,9 +194,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!options.caBundlePath.empty()) {
-            curl_easy_setopt(easy, CURLOPT_CAINFO, options.caBundlePath.c_str());
-        }
+        caStore_.applyTo(easy);
         if (!options.reuseConnections) {
             curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
         }
@@ -219,7 +236,7 @@ private:
         }
     }
 
-    void collectFinished(std::vector<Outcome>& outcomes) {
+    void collectFinished(std::vector<Outcome>& outcomes, std::vector<Running*>& ended) {
         int queued = 0;
         while (CURLMsg* message = curl_multi_info_read(shared_.multi, &queued)) {
             if (message->msg != CURLMSG_DONE) {
@@ -228,6 +245,14 @@ private:
             Running* running = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &running);
             outcomes.push_back({running->transfer, resultOf(*running, message->data.result)});
+            ended.push_back(running);
+        }
+    }
+
+    // Takes the ended transfers out of the multi handle, which hands their connections back to
+    // its cache, and their easy handles back to the pool.
+    void retire(const std::vector<Running*>& ended) {
+        for (Running* running : ended) {
             curl_multi_remove_handle(shared_.multi, running->easy);
             std::erase_if(running_, [running](const auto& each) { return each.get() == running; });
         }
@@ -248,13 +273,21 @@ private:
     }
 
     Shared& shared_;
+    CurlCaStore caStore_;
+    // Declared in the order they can go: the easy handles before the share they use.
+    CurlTlsSessionShare tlsSessions_;
+    CurlEasyHandlePool easyHandles_;
     std::vector<std::unique_ptr<Running>> running_;
 };
 
 CurlHttpSession::CurlHttpSession(Options options) {
     initialiseCurlOnce();
     shared_ = std::make_shared<Shared>(std::move(options));
-    worker_ = std::thread([shared = shared_.get()] { Worker(*shared).run(); });
+    worker_ = std::thread([shared = shared_.get()] {
+        // Named so that a profile or a thread list tells it from the others.
+        pthread_setname_np(pthread_self(), "velquin-http");
+        Worker(*shared).run();
+    });
 }
 
 CurlHttpSession::~CurlHttpSession() {

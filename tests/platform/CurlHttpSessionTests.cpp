@@ -1,10 +1,19 @@
 #include "platform/CurlHttpSession.h"
+#include "support/FileOpenCounter.h"
 #include "support/Recorder.h"
+#include "support/TemporaryDirectory.h"
 #include "support/TestHttpsServer.h"
 
+#include <chrono>
+#include <curl/curl.h>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
+#include <set>
 #include <string>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 
 namespace velquin {
 namespace {
@@ -12,12 +21,54 @@ namespace {
 struct Completed {
     HttpResult result;
     std::thread::id thread;
+    // The kernel's id of the completing thread, to read its figures in /proc.
+    long threadId = 0;
 };
 
 HttpCompletion recordInto(Recorder<Completed>& recorder) {
     return [&recorder](HttpResult result) {
-        recorder.add({std::move(result), std::this_thread::get_id()});
+        recorder.add({std::move(result), std::this_thread::get_id(), syscall(SYS_gettid)});
     };
+}
+
+// The bundle of authorities this machine's curl trusts when told nothing, if it has one.
+std::optional<std::string> systemCaBundle() {
+    CURL* easy = curl_easy_init();
+    char* path = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_CAINFO, &path);
+    std::optional<std::string> bundle;
+    if (path != nullptr && std::ifstream(path).good()) {
+        bundle = path;
+    }
+    curl_easy_cleanup(easy);
+    return bundle;
+}
+
+// How often a thread of this process gave up its processor: each wake-up of a sleeping thread
+// counts one.
+long voluntarySwitches(long threadId) {
+    std::ifstream status("/proc/self/task/" + std::to_string(threadId) + "/status");
+    const std::string field = "voluntary_ctxt_switches:";
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field, 0) == 0) {
+            return std::stol(line.substr(field.size()));
+        }
+    }
+    return -1;
+}
+
+// The thread's count once it has stayed asleep for a while: a completion has returned, but the
+// worker still has to go back to its wait.
+long switchesOnceAsleep(long threadId) {
+    long previous = voluntarySwitches(threadId);
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const long now = voluntarySwitches(threadId);
+        if (now == previous) {
+            return now;
+        }
+        previous = now;
+    }
 }
 
 class CurlHttpSessionTest : public ::testing::Test {
@@ -172,6 +223,20 @@ TEST_F(CurlHttpSessionTest, CancellingAFinishedTaskHasNoEffect) {
     EXPECT_EQ(all[0].result.body, "");
 }
 
+TEST_F(CurlHttpSessionTest, CancellingAFinishedTaskWakesNobody) {
+    CurlHttpSession session(trustingServer());
+    const auto task = session.startTask(get("/quick"), recordInto(completed));
+    ASSERT_TRUE(completed.waitFor(1));
+    const long worker = completed.values().at(0).threadId;
+    const long before = switchesOnceAsleep(worker);
+    task->cancel();
+    task->cancel();
+    // Long enough for a woken worker to have run and gone back to sleep many times over.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(voluntarySwitches(worker), before);
+    EXPECT_EQ(completed.values().size(), 1u);
+}
+
 TEST_F(CurlHttpSessionTest, TheDestructorCompletesWhatStillRuns) {
     hangRequests();
     std::shared_ptr<HttpTask> task;
@@ -209,6 +274,114 @@ TEST_F(CurlHttpSessionTest, WithoutABundleOnlyTheSystemsAuthoritiesAreTrusted) {
     EXPECT_EQ(completed.values().at(0).result.body, std::nullopt);
     EXPECT_NE(completed.values().at(0).result.error, "");
     EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(CurlHttpSessionTest, NewConnectionsReadTheAuthoritiesOnceAndResumeTheTlsSession) {
+    FileOpenCounter serverBundle(server.caBundlePath());
+    // Whether the system's bundle is read at all depends on how curl finds the system's
+    // authorities; read for every connection, it is what a new connection used to cost most.
+    const auto systemBundle = systemCaBundle();
+    std::optional<FileOpenCounter> systemBundleOpens;
+    if (systemBundle) {
+        systemBundleOpens.emplace(*systemBundle);
+    }
+    int systemOpens = 0;
+    const auto serverOpens = [&] {
+        systemOpens += systemBundleOpens ? systemBundleOpens->opensSinceLastCall() : 0;
+        return serverBundle.opensSinceLastCall();
+    };
+    CurlHttpSession::Options options = trustingServer();
+    options.reuseConnections = false;
+    CurlHttpSession session(options);
+    EXPECT_EQ(serverOpens(), 0) << "nothing is read before the first connection";
+    session.startTask(get("/first"), recordInto(completed));
+    ASSERT_TRUE(completed.waitFor(1));
+    EXPECT_EQ(serverOpens(), 1);
+    session.startTask(get("/second"), recordInto(completed));
+    ASSERT_TRUE(completed.waitFor(2));
+    EXPECT_EQ(serverOpens(), 0);
+    EXPECT_LE(systemOpens, 1);
+
+    EXPECT_EQ(completed.values().at(1).result.statusCode, 200);
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_NE(requests[0].remotePort, requests[1].remotePort);
+    EXPECT_EQ(server.resumedHandshakes(), 1);
+}
+
+TEST_F(CurlHttpSessionTest, ABundleThatCannotBeReadFailsEveryRequest) {
+    TemporaryDirectory directory;
+    const auto notPem = directory.path() / "not-pem.pem";
+    std::ofstream(notPem) << "not a certificate\n";
+    for (const auto& bundle : {directory.path() / "missing.pem", notPem}) {
+        Recorder<Completed> done;
+        {
+            CurlHttpSession::Options options;
+            options.caBundlePath = bundle.string();
+            CurlHttpSession session(options);
+            session.startTask(get("/first"), recordInto(done));
+            ASSERT_TRUE(done.waitFor(1));
+            session.startTask(get("/second"), recordInto(done));
+            ASSERT_TRUE(done.waitFor(2));
+        }
+        for (const auto& each : done.values()) {
+            EXPECT_EQ(each.result.body, std::nullopt) << bundle;
+            EXPECT_NE(each.result.error, "") << bundle;
+        }
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(CurlHttpSessionTest, AReusedHandleKeepsNothingOfTheRequestBefore) {
+    {
+        CurlHttpSession session(trustingServer());
+        HttpRequest put = get("/put");
+        put.method = "PUT";
+        put.body = "first body";
+        put.headers = {{"X-First-Only", "yes"}};
+        session.startTask(put, recordInto(completed));
+        ASSERT_TRUE(completed.waitFor(1));
+        session.startTask(get("/get"), recordInto(completed));
+        ASSERT_TRUE(completed.waitFor(2));
+    }
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].method, "PUT");
+    EXPECT_EQ(requests[0].body, "first body");
+    EXPECT_EQ(requests[1].method, "GET");
+    EXPECT_EQ(requests[1].body, "");
+    EXPECT_EQ(requests[1].header("X-First-Only"), "");
+    EXPECT_EQ(requests[1].header("Content-Length"), "");
+}
+
+TEST_F(CurlHttpSessionTest, MoreRequestsAtOnceThanHandlesKeptAllComplete) {
+    server.setHandler([](const TestHttpsServer::Request& request) {
+        return TestHttpsServer::Reply{200, "text/plain", request.target, 0, false};
+    });
+    constexpr int rounds = 2;
+    // More than the session keeps idle, and no more than the test server's listen queue holds:
+    // a connection dropped there is tried again only a second later.
+    constexpr int atOnce = 5;
+    {
+        CurlHttpSession session(trustingServer());
+        for (int round = 0; round < rounds; ++round) {
+            for (int each = 0; each < atOnce; ++each) {
+                session.startTask(get("/" + std::to_string(round * atOnce + each)),
+                                  recordInto(completed));
+            }
+            ASSERT_TRUE(completed.waitFor(std::size_t((round + 1) * atOnce)));
+        }
+    }
+    std::multiset<std::string> bodies;
+    for (const auto& each : completed.values()) {
+        ASSERT_TRUE(each.result.body) << each.result.error;
+        bodies.insert(*each.result.body);
+    }
+    std::multiset<std::string> expected;
+    for (int each = 0; each < rounds * atOnce; ++each) {
+        expected.insert("/" + std::to_string(each));
+    }
+    EXPECT_EQ(bodies, expected);
 }
 
 TEST_F(CurlHttpSessionTest, FollowsUpToFiveHttpsRedirects) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <httplib.h>
+#include <openssl/ssl.h>
 #include <stdexcept>
 #include <strings.h>
 
@@ -130,6 +131,10 @@ std::string TestHttpsServer::caBundlePath() const {
 std::vector<TestHttpsServer::Request> TestHttpsServer::requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
+}
+
+long TestHttpsServer::resumedHandshakes() const {
+    return SSL_CTX_sess_hits(server_->ssl_context());
 }
 
 void TestHttpsServer::record(Request request) {

@@ -71,6 +71,8 @@ public:
     std::string caBundlePath() const;
 
     std::vector<Request> requests() const;
+    // TLS handshakes so far that resumed an earlier session instead of a full exchange.
+    long resumedHandshakes() const;
 
 private:
     void record(Request request);
