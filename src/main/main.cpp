@@ -13,6 +13,7 @@
 #include "backends/linux/system/AtspiProcessTrust.h"
 #include "backends/linux/system/EnvironmentLocale.h"
 #include "backends/linux/system/FeedUpdater.h"
+#include "backends/linux/system/FirstUseHttpSession.h"
 #include "backends/linux/system/HmacMachineIdentity.h"
 #include "backends/linux/system/ImmediateAppMover.h"
 #include "backends/linux/system/SaveAtExit.h"
@@ -82,7 +83,11 @@ int main(int argc, char** argv) {
         [&preferences] { preferences.synchronize(); });
     QtRunLoop runLoop;
     // After the run loop: completions of requests cancelled at exit still post to it.
-    CurlHttpSession http(CurlHttpSession::Options{.caBundlePath = settings.caBundlePath});
+    // libcurl, its TLS libraries and its worker thread come with the first request.
+    FirstUseHttpSession http([&settings] {
+        return std::make_unique<CurlHttpSession>(
+            CurlHttpSession::Options{.caBundlePath = settings.caBundlePath});
+    });
 
     QtClock clock;
     QtPointerLocation pointer;
