@@ -7,6 +7,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDBusVirtualObject>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -155,6 +156,38 @@ TEST_F(AtspiProcessTrustTest, ABusLauncherThatComesBackIsTrustedAgain) {
     ASSERT_TRUE(sessionBus.startAccessibilityBus(true));
     EXPECT_TRUE(becomes(trust, true));
     EXPECT_TRUE(trust.untrustedReason().empty());
+}
+
+// The launcher's object, answering that accessibility is enabled.
+class EnabledStatusObject final : public QDBusVirtualObject {
+public:
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() != "Get") {
+            return false;
+        }
+        connection.send(message.createReply(QVariant::fromValue(QDBusVariant(true))));
+        return true;
+    }
+};
+
+// A launcher that owns its name but fails to answer (here: its object is not there yet) is
+// asked again, and is believed once it answers.
+TEST_F(AtspiProcessTrustTest, ALauncherThatFailedToAnswerIsAskedAgain) {
+    TestSessionBus sessionBus(*display_);
+    auto launcher = QDBusConnection::connectToBus(QString::fromStdString(sessionBus.address()),
+                                                  "failing-launcher");
+    ASSERT_TRUE(launcher.registerService("org.a11y.Bus"));
+    auto bus = connectTo(sessionBus);
+    AtspiProcessTrust trust(log_, bus, {display_->name(), ""});
+    EXPECT_FALSE(trust.isProcessTrusted());
+    EXPECT_NE(trust.untrustedReason().find("does not answer"), std::string::npos);
+
+    EnabledStatusObject status;
+    ASSERT_TRUE(launcher.registerVirtualObject("/org/a11y/bus", &status));
+    EXPECT_TRUE(becomes(trust, true));
+    launcher.unregisterObject("/org/a11y/bus");
+    QDBusConnection::disconnectFromBus("failing-launcher");
 }
 
 // Checks answer from what the launcher last said, and what it says when its setting changes

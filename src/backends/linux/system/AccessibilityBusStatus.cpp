@@ -13,6 +13,8 @@ const QString path = QStringLiteral("/org/a11y/bus");
 const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString status = QStringLiteral("org.a11y.Status");
 const QString isEnabled = QStringLiteral("IsEnabled");
+const QStringList noLauncherErrors = {QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
+                                      QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner")};
 // Long enough for the launcher to start when asked to.
 constexpr int callTimeoutMilliseconds = 3000;
 
@@ -37,6 +39,10 @@ const AccessibilityBusAnswer& AccessibilityBusStatus::current() {
         QDBusPendingCall first = *pendingRead_;
         first.waitForFinished();
         readFinished(readSerial_, first);
+    } else if (askAgain_ && !pendingRead_) {
+        // A launcher that failed to answer may answer later without changing owner: until it
+        // does, each query asks again, for the next query.
+        read();
     }
     return answer_;
 }
@@ -81,8 +87,11 @@ void AccessibilityBusStatus::readFinished(std::uint64_t serial, const QDBusPendi
     const QDBusMessage reply = call.reply();
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         answer_ = {std::nullopt, reply.errorMessage().toStdString()};
+        // A launcher that is not there is watched for; one that is there and failed is not.
+        askAgain_ = !noLauncherErrors.contains(reply.errorName());
         return;
     }
+    askAgain_ = false;
     answer_ = {reply.arguments().constFirst().value<QDBusVariant>().variant().toBool(), {}};
 }
 
@@ -96,6 +105,7 @@ void AccessibilityBusStatus::propertiesChanged(const QString& interfaceName,
         // News newer than any read in flight.
         pendingRead_.reset();
         answered_ = true;
+        askAgain_ = false;
         answer_ = {value->toBool(), {}};
     } else if (invalidated.contains(isEnabled)) {
         read();
@@ -106,6 +116,7 @@ void AccessibilityBusStatus::ownerChanged(const QString& newOwner) {
     if (newOwner.isEmpty()) {
         pendingRead_.reset();
         answered_ = true;
+        askAgain_ = false;
         answer_ = {std::nullopt, "its launcher has ended"};
         return;
     }

@@ -23,8 +23,9 @@ struct AccessibilityBusAnswer {
 
 // Follows IsEnabled of org.a11y.Bus without asking again: the property is read once, then kept
 // current from the launcher's PropertiesChanged signal, and read anew only when the launcher's
-// name changes owner (a launcher that ended or came back). Main thread; nothing here blocks,
-// except that the very first answer waits for the first read.
+// name changes owner (a launcher that ended or came back) or while the launcher does not
+// answer. Main thread; nothing here blocks, except that the very first answer waits for the
+// first read.
 class AccessibilityBusStatus final : public QObject {
     Q_OBJECT
 
@@ -49,6 +50,7 @@ private:
     QDBusConnection bus_;
     AccessibilityBusAnswer answer_;
     bool answered_ = false;
+    bool askAgain_ = false;
     std::optional<QDBusPendingCall> pendingRead_;
     // Tells the read in flight from earlier ones whose answers are no longer news.
     std::uint64_t readSerial_ = 0;
