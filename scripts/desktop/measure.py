@@ -3,8 +3,11 @@
 
   measure.py tray-ready --pid PID --since NS   seconds from NS (CLOCK_REALTIME) until PID's tray
                                                icon is registered with sni-watcher.py
-  measure.py rss --pid PID                     resident memory, MiB
-  measure.py idle --pid PID --seconds S        CPU seconds and context switches (all threads) in S
+  measure.py memory --pid PID                  resident and anonymous memory, MiB
+  measure.py mappings --pid PID                the files (and anonymous memory) holding most of
+                                               PID's resident memory, KiB each
+  measure.py idle --pid PID --seconds S        CPU time and context switches (all threads) in S
+  measure.py syscalls --pid PID --seconds S    system calls (all threads) in S, from strace -c
   measure.py popover --pid PID --trigger T     median milliseconds from the trigger until PID maps
                                                a window; T is "control" (the double-Control
                                                gesture from xdotool) or "signal" (SIGUSR1/SIGUSR2)
@@ -13,11 +16,14 @@ Each prints one line of figures. Every wait is bounded.
 """
 
 import argparse
+import collections
 import os
+import shutil
 import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -47,21 +53,37 @@ def tray_ready(pid, since_ns):
     raise TimeoutError("no tray icon of pid %d within 120 s" % pid)
 
 
-def rss(pid):
+def memory(pid):
+    kib = {}
     with open("/proc/%d/status" % pid) as status:
         for line in status:
-            if line.startswith("VmRSS:"):
-                return "%.1f MiB" % (int(line.split()[1]) / 1024)
-    raise RuntimeError("no VmRSS for pid %d" % pid)
+            name, _, value = line.partition(":")
+            if name in ("VmRSS", "RssAnon"):
+                kib[name] = int(value.split()[0])
+    return "resident %.1f MiB, anonymous %.1f MiB" % (kib["VmRSS"] / 1024, kib["RssAnon"] / 1024)
+
+
+def mappings(pid, count=12):
+    resident = collections.Counter()
+    with open("/proc/%d/smaps" % pid) as smaps:
+        name = None
+        for line in smaps:
+            fields = line.split()
+            if fields[0].endswith(":"):
+                if fields[0] == "Rss:":
+                    resident[name] += int(fields[1])
+            else:  # a mapping's first line: range, permissions, offset, device, inode, [path]
+                name = os.path.basename(fields[5]) if len(fields) > 5 else "[anonymous]"
+    return ", ".join("%s %d" % (name, kib) for name, kib in resident.most_common(count))
 
 
 def counters(pid):
-    with open("/proc/%d/stat" % pid) as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    ticks = int(fields[11]) + int(fields[12])  # utime and stime, all threads
-    voluntary = involuntary = 0
+    """CPU nanoseconds (from schedstat, not the 10 ms ticks of stat) and context switches."""
+    cpu = voluntary = involuntary = 0
     for task in os.listdir("/proc/%d/task" % pid):
         try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, task)) as schedstat:
+                cpu += int(schedstat.read().split()[0])
             with open("/proc/%d/task/%s/status" % (pid, task)) as status:
                 for line in status:
                     if line.startswith("voluntary_ctxt_switches:"):
@@ -70,15 +92,34 @@ def counters(pid):
                         involuntary += int(line.split()[1])
         except FileNotFoundError:  # a thread that ended meanwhile
             continue
-    return ticks / os.sysconf("SC_CLK_TCK"), voluntary, involuntary
+    return cpu, voluntary, involuntary
 
 
 def idle(pid, seconds):
     cpu0, voluntary0, involuntary0 = counters(pid)
     time.sleep(seconds)
     cpu1, voluntary1, involuntary1 = counters(pid)
-    return "cpu %.2f s, %d wake-ups (voluntary switches), %d involuntary" % (
-        cpu1 - cpu0, voluntary1 - voluntary0, involuntary1 - involuntary0)
+    return "cpu %.2f ms, %d wake-ups (voluntary switches), %d involuntary" % (
+        (cpu1 - cpu0) / 1e6, voluntary1 - voluntary0, involuntary1 - involuntary0)
+
+
+def syscalls(pid, seconds):
+    """Counted by strace, which slows what it watches: run apart from the other figures."""
+    if shutil.which("strace") is None:
+        return "not counted: strace is not installed"
+    with tempfile.NamedTemporaryFile(mode="r", suffix=".strace") as summary:
+        subprocess.run(["timeout", "--signal=INT", str(seconds), "strace", "-c", "-f", "-q",
+                        "-p", str(pid), "-o", summary.name], check=False,
+                       stderr=subprocess.DEVNULL, timeout=seconds + 30)
+        calls = {}
+        for line in summary:
+            fields = line.split()
+            # % time, seconds, usecs/call, calls, [errors], name
+            if len(fields) >= 5 and fields[3].isdigit() and fields[-1] != "total":
+                calls[fields[-1]] = int(fields[3])
+    top = sorted(calls.items(), key=lambda item: -item[1])[:4]
+    return "%d system calls (%s)" % (
+        sum(calls.values()), ", ".join("%s %d" % item for item in top) or "none")
 
 
 class MapWatch:
@@ -149,7 +190,8 @@ def popover(pid, trigger):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("figure", choices=["tray-ready", "rss", "idle", "popover"])
+    parser.add_argument("figure",
+                        choices=["tray-ready", "memory", "mappings", "idle", "syscalls", "popover"])
     parser.add_argument("--pid", type=int, required=True)
     parser.add_argument("--since", type=int)
     parser.add_argument("--seconds", type=float, default=60)
@@ -157,10 +199,14 @@ def main():
     options = parser.parse_args()
     if options.figure == "tray-ready":
         print(tray_ready(options.pid, options.since))
-    elif options.figure == "rss":
-        print(rss(options.pid))
+    elif options.figure == "memory":
+        print(memory(options.pid))
+    elif options.figure == "mappings":
+        print(mappings(options.pid))
     elif options.figure == "idle":
         print(idle(options.pid, options.seconds))
+    elif options.figure == "syscalls":
+        print(syscalls(options.pid, options.seconds))
     else:
         print(popover(options.pid, options.trigger))
     return 0
