@@ -5,7 +5,8 @@
 # and wake-ups (voluntary context switches) over 60 s of idle; system calls over a further 60 s
 # of idle (strace, apart because it slows what it watches); and the time from the gesture's
 # second Control press (from xdotool, whose own start is included) to the popover's window being
-# mapped, for the reference from SIGUSR1 to its label window being mapped. Then the ratios.
+# mapped, for the reference from SIGUSR1 to its label window being mapped; for velquin, the
+# certificate authority files opened in a gesture over a word in mousepad. Then the ratios.
 # Further velquin binaries (of an earlier commit, say) are measured the same way, in the same run.
 # Usage: bench/desktop-figures.sh [build-folder] [velquin-binary...]   (about 2.5 minutes each)
 set -euo pipefail
@@ -36,7 +37,6 @@ figures() {
     idle="$(measure idle --pid "$pid" --seconds 60)"
     calls="$(measure syscalls --pid "$pid" --seconds 60)"
     popover="$(measure popover --pid "$pid" --trigger "$trigger")"
-    desktop_end "$name"
     printf '%s\n' "$name"
     printf '  start to tray ready:        %s\n' "$ready"
     printf '  memory at 10 s:             %s\n' "$memory"
@@ -44,6 +44,8 @@ figures() {
     printf '  60 s idle:                  %s\n' "$idle"
     printf '  system calls in 60 s idle:  %s\n' "$calls"
     printf '  trigger to popover shown:   %s\n' "$popover"
+    [ "$trigger" != control ] || per_gesture_counts "$pid"
+    desktop_end "$name"
     value[$name.ready]="$(number "$ready")"
     value[$name.resident]="$(number "$memory" 1)"
     value[$name.anonymous]="$(number "$memory" 2)"
@@ -53,11 +55,17 @@ figures() {
     value[$name.popover]="$(number "$popover")"
 }
 
-# What one gesture costs beyond its time, printed under each velquin: the accessibility calls
-# the capture makes and the times the certificate authorities are loaded. Counted by the
-# capture's and the HTTPS session's own figures; this is where they are to be printed.
+# What one gesture over a word selected in mousepad costs beyond its time: the times the
+# certificate authorities are loaded, and the accessibility calls the capture makes (those are
+# counted by the capture's own figures; this is where they are to be printed). Run last, as the
+# first translation brings the HTTPS session.
 per_gesture_counts() {
-    printf '  per gesture:                accessibility calls and CA loads not counted here yet\n'
+    local pid="$1"
+    printf 'Hello world. Velquin translates the text under the pointer.\n' >"$DESKTOP_DIR/sample.txt"
+    desktop_start_editor "$DESKTOP_DIR/sample.txt"
+    printf '  per gesture:                %s; accessibility calls not counted here yet\n' \
+        "$(measure ca-loads --pid "$pid" --editor mousepad)"
+    desktop_end editor
 }
 
 ratios() {
@@ -79,12 +87,10 @@ desktop_end velquin
 echo "desktop figures, $(nproc) cores, $(date -u +%Y-%m-%dT%H:%MZ)"
 names=(velquin-later-launch)
 figures velquin-later-launch "$build/src/main/velquin" control
-per_gesture_counts
 for ((i = 1; i <= $#; i++)); do
     names+=("velquin-$i")
     echo "velquin-$i is ${!i}"
     figures "velquin-$i" "${!i}" control
-    per_gesture_counts
 done
 figures reference "$build/bench/velquin_reference_tray" signal
 for name in "${names[@]}"; do

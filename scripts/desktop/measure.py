@@ -11,6 +11,9 @@
   measure.py popover --pid PID --trigger T     median milliseconds from the trigger until PID maps
                                                a window; T is "control" (the double-Control
                                                gesture from xdotool) or "signal" (SIGUSR1/SIGUSR2)
+  measure.py ca-loads --pid PID --editor NAME  how often PID opens certificate authority files in
+                                               each of two gestures over a word of editor NAME
+                                               (which shows it), from strace
 
 Each prints one line of figures. Every wait is bounded.
 """
@@ -27,10 +30,15 @@ import tempfile
 import threading
 import time
 
+import editor
+import gesture
 import tray_menu
 from gi.repository import Gio, GLib
 
 ROUNDS = 5
+WORD = "world"
+# Where OpenSSL and GnuTLS find certificate authorities on Debian, and the test endpoint's own.
+CA_FILE_MARKS = ("/etc/ssl/certs", "ca-certificates.crt", "ca.pem")
 
 
 def bus_pid(bus_name):
@@ -188,14 +196,48 @@ def popover(pid, trigger):
     return figures
 
 
+def ca_loads(pid, editor_name):
+    """Counted by strace while velquin translates a selected word, twice: the first gesture of the
+    run opens the session's first connection, the second may reuse it."""
+    if shutil.which("strace") is None:
+        return "not counted: strace is not installed"
+    app = editor.Editor(editor_name)
+    gesture.wait_for("%s's text" % editor_name, app.text_area, 15)
+    app.bring_to_front()
+    start = app.text().index(WORD)
+    if not app.select_word(start, start + len(WORD)):
+        return "not counted: could not select %r in %s" % (WORD, editor_name)
+    gesture.move_pointer(*app.character_point(start + len(WORD) // 2))
+    counts = []
+    for _ in range(2):
+        with tempfile.NamedTemporaryFile(mode="r", suffix=".strace") as trace:
+            tracer = subprocess.Popen(["strace", "-f", "-qq", "-e", "trace=openat,open",
+                                       "-e", "signal=none", "-p", str(pid), "-o", trace.name],
+                                      stderr=subprocess.DEVNULL)
+            time.sleep(1.0)  # attached to every thread
+            xdotool("keydown", "Control_L", "keyup", "Control_L")
+            time.sleep(0.1)
+            xdotool("keydown", "Control_L")
+            time.sleep(3.0)  # the translation is in
+            xdotool("keyup", "Control_L")
+            time.sleep(1.0)
+            tracer.send_signal(signal.SIGINT)
+            tracer.wait(timeout=10)
+            counts.append(sum(1 for line in trace
+                              if any(mark in line for mark in CA_FILE_MARKS) and "= -1" not in line))
+    return "CA files opened: %d in the first gesture, %d in the second" % tuple(counts)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("figure",
-                        choices=["tray-ready", "memory", "mappings", "idle", "syscalls", "popover"])
+                        choices=["tray-ready", "memory", "mappings", "idle", "syscalls", "popover",
+                                 "ca-loads"])
     parser.add_argument("--pid", type=int, required=True)
     parser.add_argument("--since", type=int)
     parser.add_argument("--seconds", type=float, default=60)
     parser.add_argument("--trigger", choices=["control", "signal"], default="control")
+    parser.add_argument("--editor", default="mousepad")
     options = parser.parse_args()
     if options.figure == "tray-ready":
         print(tray_ready(options.pid, options.since))
@@ -207,6 +249,8 @@ def main():
         print(idle(options.pid, options.seconds))
     elif options.figure == "syscalls":
         print(syscalls(options.pid, options.seconds))
+    elif options.figure == "ca-loads":
+        print(ca_loads(options.pid, options.editor))
     else:
         print(popover(options.pid, options.trigger))
     return 0
