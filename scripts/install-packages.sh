@@ -25,6 +25,8 @@ packages=(
     dpkg-dev file lintian desktop-file-utils appstream
     # A GTK 3 password entry, written in Python, for the capture's desktop tests.
     python3-gi gir1.2-gtk-3.0
+    # The system calls bench/desktop-figures.sh counts.
+    strace
 )
 
 missing=()

@@ -3,28 +3,42 @@
 
   measure.py tray-ready --pid PID --since NS   seconds from NS (CLOCK_REALTIME) until PID's tray
                                                icon is registered with sni-watcher.py
-  measure.py rss --pid PID                     resident memory, MiB
-  measure.py idle --pid PID --seconds S        CPU seconds and context switches (all threads) in S
+  measure.py memory --pid PID                  resident and anonymous memory, MiB
+  measure.py mappings --pid PID                the files (and anonymous memory) holding most of
+                                               PID's resident memory, KiB each
+  measure.py idle --pid PID --seconds S        CPU time and context switches (all threads) in S
+  measure.py syscalls --pid PID --seconds S    system calls (all threads) in S, from strace -c
   measure.py popover --pid PID --trigger T     median milliseconds from the trigger until PID maps
                                                a window; T is "control" (the double-Control
                                                gesture from xdotool) or "signal" (SIGUSR1/SIGUSR2)
+  measure.py ca-loads --pid PID --editor NAME  how often PID opens certificate authority files in
+                                               each of two gestures over a word of editor NAME
+                                               (which shows it), from strace
 
 Each prints one line of figures. Every wait is bounded.
 """
 
 import argparse
+import collections
 import os
+import shutil
 import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
+import editor
+import gesture
 import tray_menu
 from gi.repository import Gio, GLib
 
 ROUNDS = 5
+WORD = "world"
+# Where OpenSSL and GnuTLS find certificate authorities on Debian, and the test endpoint's own.
+CA_FILE_MARKS = ("/etc/ssl/certs", "ca-certificates.crt", "ca.pem")
 
 
 def bus_pid(bus_name):
@@ -47,21 +61,37 @@ def tray_ready(pid, since_ns):
     raise TimeoutError("no tray icon of pid %d within 120 s" % pid)
 
 
-def rss(pid):
+def memory(pid):
+    kib = {}
     with open("/proc/%d/status" % pid) as status:
         for line in status:
-            if line.startswith("VmRSS:"):
-                return "%.1f MiB" % (int(line.split()[1]) / 1024)
-    raise RuntimeError("no VmRSS for pid %d" % pid)
+            name, _, value = line.partition(":")
+            if name in ("VmRSS", "RssAnon"):
+                kib[name] = int(value.split()[0])
+    return "resident %.1f MiB, anonymous %.1f MiB" % (kib["VmRSS"] / 1024, kib["RssAnon"] / 1024)
+
+
+def mappings(pid, count=12):
+    resident = collections.Counter()
+    with open("/proc/%d/smaps" % pid) as smaps:
+        name = None
+        for line in smaps:
+            fields = line.split()
+            if fields[0].endswith(":"):
+                if fields[0] == "Rss:":
+                    resident[name] += int(fields[1])
+            else:  # a mapping's first line: range, permissions, offset, device, inode, [path]
+                name = os.path.basename(fields[5]) if len(fields) > 5 else "[anonymous]"
+    return ", ".join("%s %d" % (name, kib) for name, kib in resident.most_common(count))
 
 
 def counters(pid):
-    with open("/proc/%d/stat" % pid) as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    ticks = int(fields[11]) + int(fields[12])  # utime and stime, all threads
-    voluntary = involuntary = 0
+    """CPU nanoseconds (from schedstat, not the 10 ms ticks of stat) and context switches."""
+    cpu = voluntary = involuntary = 0
     for task in os.listdir("/proc/%d/task" % pid):
         try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, task)) as schedstat:
+                cpu += int(schedstat.read().split()[0])
             with open("/proc/%d/task/%s/status" % (pid, task)) as status:
                 for line in status:
                     if line.startswith("voluntary_ctxt_switches:"):
@@ -70,15 +100,34 @@ def counters(pid):
                         involuntary += int(line.split()[1])
         except FileNotFoundError:  # a thread that ended meanwhile
             continue
-    return ticks / os.sysconf("SC_CLK_TCK"), voluntary, involuntary
+    return cpu, voluntary, involuntary
 
 
 def idle(pid, seconds):
     cpu0, voluntary0, involuntary0 = counters(pid)
     time.sleep(seconds)
     cpu1, voluntary1, involuntary1 = counters(pid)
-    return "cpu %.2f s, %d wake-ups (voluntary switches), %d involuntary" % (
-        cpu1 - cpu0, voluntary1 - voluntary0, involuntary1 - involuntary0)
+    return "cpu %.2f ms, %d wake-ups (voluntary switches), %d involuntary" % (
+        (cpu1 - cpu0) / 1e6, voluntary1 - voluntary0, involuntary1 - involuntary0)
+
+
+def syscalls(pid, seconds):
+    """Counted by strace, which slows what it watches: run apart from the other figures."""
+    if shutil.which("strace") is None:
+        return "not counted: strace is not installed"
+    with tempfile.NamedTemporaryFile(mode="r", suffix=".strace") as summary:
+        subprocess.run(["timeout", "--signal=INT", str(seconds), "strace", "-c", "-f", "-q",
+                        "-p", str(pid), "-o", summary.name], check=False,
+                       stderr=subprocess.DEVNULL, timeout=seconds + 30)
+        calls = {}
+        for line in summary:
+            fields = line.split()
+            # % time, seconds, usecs/call, calls, [errors], name
+            if len(fields) >= 5 and fields[3].isdigit() and fields[-1] != "total":
+                calls[fields[-1]] = int(fields[3])
+    top = sorted(calls.items(), key=lambda item: -item[1])[:4]
+    return "%d system calls (%s)" % (
+        sum(calls.values()), ", ".join("%s %d" % item for item in top) or "none")
 
 
 class MapWatch:
@@ -147,20 +196,61 @@ def popover(pid, trigger):
     return figures
 
 
+def ca_loads(pid, editor_name):
+    """Counted by strace while velquin translates a selected word, twice: the first gesture of the
+    run opens the session's first connection, the second may reuse it."""
+    if shutil.which("strace") is None:
+        return "not counted: strace is not installed"
+    app = editor.Editor(editor_name)
+    gesture.wait_for("%s's text" % editor_name, app.text_area, 15)
+    app.bring_to_front()
+    start = app.text().index(WORD)
+    if not app.select_word(start, start + len(WORD)):
+        return "not counted: could not select %r in %s" % (WORD, editor_name)
+    gesture.move_pointer(*app.character_point(start + len(WORD) // 2))
+    counts = []
+    for _ in range(2):
+        with tempfile.NamedTemporaryFile(mode="r", suffix=".strace") as trace:
+            tracer = subprocess.Popen(["strace", "-f", "-qq", "-e", "trace=openat,open",
+                                       "-e", "signal=none", "-p", str(pid), "-o", trace.name],
+                                      stderr=subprocess.DEVNULL)
+            time.sleep(1.0)  # attached to every thread
+            xdotool("keydown", "Control_L", "keyup", "Control_L")
+            time.sleep(0.1)
+            xdotool("keydown", "Control_L")
+            time.sleep(3.0)  # the translation is in
+            xdotool("keyup", "Control_L")
+            time.sleep(1.0)
+            tracer.send_signal(signal.SIGINT)
+            tracer.wait(timeout=10)
+            counts.append(sum(1 for line in trace
+                              if any(mark in line for mark in CA_FILE_MARKS) and "= -1" not in line))
+    return "CA files opened: %d in the first gesture, %d in the second" % tuple(counts)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("figure", choices=["tray-ready", "rss", "idle", "popover"])
+    parser.add_argument("figure",
+                        choices=["tray-ready", "memory", "mappings", "idle", "syscalls", "popover",
+                                 "ca-loads"])
     parser.add_argument("--pid", type=int, required=True)
     parser.add_argument("--since", type=int)
     parser.add_argument("--seconds", type=float, default=60)
     parser.add_argument("--trigger", choices=["control", "signal"], default="control")
+    parser.add_argument("--editor", default="mousepad")
     options = parser.parse_args()
     if options.figure == "tray-ready":
         print(tray_ready(options.pid, options.since))
-    elif options.figure == "rss":
-        print(rss(options.pid))
+    elif options.figure == "memory":
+        print(memory(options.pid))
+    elif options.figure == "mappings":
+        print(mappings(options.pid))
     elif options.figure == "idle":
         print(idle(options.pid, options.seconds))
+    elif options.figure == "syscalls":
+        print(syscalls(options.pid, options.seconds))
+    elif options.figure == "ca-loads":
+        print(ca_loads(options.pid, options.editor))
     else:
         print(popover(options.pid, options.trigger))
     return 0

@@ -15,6 +15,7 @@
 #include "backends/linux/system/AtspiProcessTrust.h"
 #include "backends/linux/system/EnvironmentLocale.h"
 #include "backends/linux/system/FeedUpdater.h"
+#include "backends/linux/system/FirstUseHttpSession.h"
 #include "backends/linux/system/HmacMachineIdentity.h"
 #include "backends/linux/system/ImmediateAppMover.h"
 #include "backends/linux/system/PosixTextFilterSession.h"
@@ -85,7 +86,11 @@ int main(int argc, char** argv) {
         [&preferences] { preferences.synchronize(); });
     QtRunLoop runLoop;
     // After the run loop: completions of requests cancelled at exit still post to it.
-    CurlHttpSession http(CurlHttpSession::Options{.caBundlePath = settings.caBundlePath});
+    // libcurl, its TLS libraries and its worker thread come with the first request.
+    FirstUseHttpSession http([&settings] {
+        return std::make_unique<CurlHttpSession>(
+            CurlHttpSession::Options{.caBundlePath = settings.caBundlePath});
+    });
     // The offline engine's pipelines; like HTTP, their completions post to the run loop.
     PosixTextFilterSession textFilters;
     const auto engine = translationEngineFromSettings(settings, http, textFilters, log);

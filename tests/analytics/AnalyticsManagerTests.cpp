@@ -28,8 +28,9 @@ void sendEveryEvent() {
 }
 
 TEST(AnalyticsManagerTest, EveryEventReachesTheEndpointByteForByte) {
-    TestHttpsServer server;
+    // Outlives the server, whose handler threads write to it.
     Recorder<Request> received;
+    TestHttpsServer server;
     server.setHandler([&](const Request& request) {
         received.add(request);
         return TestHttpsServer::Reply{};

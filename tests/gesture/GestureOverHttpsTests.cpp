@@ -55,10 +55,12 @@ protected:
     }
     void releaseGesture() { press({0, KeyCode::LeftControl}, 0.1); }
 
-    TestHttpsServer server;
     std::atomic<bool> holdTranslations = false;
     Recorder<Request> translationRequests;
     Recorder<Request> analyticsPosts;
+    // After what its handler writes to, so that it stops first: a request can still be arriving
+    // when a test ends.
+    TestHttpsServer server;
     SimDesktop desktop;
     // After the run loop its completions post to, so that it is gone first.
     CurlHttpSession http{{server.caBundlePath()}};

@@ -1,20 +1,10 @@
 #include "backends/linux/system/AtspiProcessTrust.h"
 
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <cstdlib>
 #include <xcb/xcb.h>
 
 namespace velquin {
 namespace {
-
-const QString service = QStringLiteral("org.a11y.Bus");
-const QString path = QStringLiteral("/org/a11y/bus");
-const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString status = QStringLiteral("org.a11y.Status");
-const QString isEnabled = QStringLiteral("IsEnabled");
-// Long enough for the bus launcher to start when asked to; short enough for the main thread.
-constexpr int callTimeoutMilliseconds = 3000;
 
 std::string environmentValue(const char* name) {
     const char* value = std::getenv(name);
@@ -27,12 +17,18 @@ SessionDisplays SessionDisplays::fromEnvironment() {
     return {environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY")};
 }
 
+void AtspiProcessTrust::DisplayConnectionEnd::operator()(xcb_connection_t* connection) const {
+    xcb_disconnect(connection);
+}
+
 AtspiProcessTrust::AtspiProcessTrust(Log& log, QDBusConnection sessionBus, SessionDisplays displays)
     : log_(log)
-    , bus_(std::move(sessionBus))
-    , displays_(std::move(displays)) {}
+    , displays_(std::move(displays))
+    , busStatus_(log, std::move(sessionBus)) {}
 
-std::optional<std::string> AtspiProcessTrust::displayProblem() const {
+AtspiProcessTrust::~AtspiProcessTrust() = default;
+
+std::optional<std::string> AtspiProcessTrust::displayProblem() {
     if (displays_.x11.empty()) {
         if (!displays_.wayland.empty()) {
             return "this is a Wayland session without X11, where Velquin can neither hear the "
@@ -40,11 +36,17 @@ std::optional<std::string> AtspiProcessTrust::displayProblem() const {
         }
         return "there is no X11 display (DISPLAY is not set)";
     }
-    xcb_connection_t* connection = xcb_connect(displays_.x11.c_str(), nullptr);
-    const bool reachable = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (!reachable) {
-        return "the X11 display " + displays_.x11 + " cannot be reached";
+    // One connection for the run, checked without a round trip: it fails once the server is
+    // gone, and a new one is tried at the next query.
+    if (display_ && xcb_connection_has_error(display_.get()) != 0) {
+        display_.reset();
+    }
+    if (!display_) {
+        display_.reset(xcb_connect(displays_.x11.c_str(), nullptr));
+        if (xcb_connection_has_error(display_.get()) != 0) {
+            display_.reset();
+            return "the X11 display " + displays_.x11 + " cannot be reached";
+        }
     }
     return std::nullopt;
 }
@@ -61,17 +63,11 @@ bool AtspiProcessTrust::isProcessTrusted() {
     if (auto problem = displayProblem()) {
         return answer(std::move(*problem));
     }
-    auto get = QDBusMessage::createMethodCall(service, path, properties, QStringLiteral("Get"));
-    get << status << isEnabled;
-    // The routine check never starts the bus launcher: only asking for access does.
-    get.setAutoStartService(false);
-    const QDBusMessage reply = bus_.call(get, QDBus::Block, callTimeoutMilliseconds);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        return answer("the accessibility bus does not answer (" +
-                      reply.errorMessage().toStdString() + ")");
+    const AccessibilityBusAnswer& bus = busStatus_.current();
+    if (!bus.isEnabled) {
+        return answer("the accessibility bus does not answer (" + bus.whyNoAnswer + ")");
     }
-    const QVariant value = reply.arguments().constFirst().value<QDBusVariant>().variant();
-    if (!value.toBool()) {
+    if (!*bus.isEnabled) {
         return answer("accessibility is turned off on this desktop");
     }
     return answer({});
@@ -79,12 +75,7 @@ bool AtspiProcessTrust::isProcessTrusted() {
 
 bool AtspiProcessTrust::isProcessTrustedPromptingUser() {
     if (!displayProblem()) {
-        auto set = QDBusMessage::createMethodCall(service, path, properties, QStringLiteral("Set"));
-        set << status << isEnabled << QVariant::fromValue(QDBusVariant(true));
-        const QDBusMessage reply = bus_.call(set, QDBus::Block, callTimeoutMilliseconds);
-        if (reply.type() != QDBusMessage::ReplyMessage) {
-            log_.write("Could not turn accessibility on: " + reply.errorMessage().toStdString());
-        }
+        busStatus_.enable();
     }
     return isProcessTrusted();
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "backends/linux/system/AccessibilityBusStatus.h"
 #include "platform/Log.h"
 #include "platform/ProcessTrust.h"
 
 #include <QDBusConnection>
+#include <memory>
 #include <optional>
 #include <string>
+
+struct xcb_connection_t;
 
 namespace velquin {
 
@@ -20,26 +24,33 @@ struct SessionDisplays {
 // Trusted while the session has a reachable X11 display (key events and window stacking come
 // from there) and the desktop's accessibility bus is enabled (org.a11y.Status.IsEnabled on
 // org.a11y.Bus); a pure Wayland session is never trusted. Each change of reason for not being
-// trusted is logged once. Main thread; each query is at most a few short calls on the bus.
+// trusted is logged once. Main thread. A routine query costs no call: the display's connection
+// is kept for the run and the bus's answer is followed as it changes.
 class AtspiProcessTrust final : public ProcessTrust {
 public:
     AtspiProcessTrust(Log& log, QDBusConnection sessionBus, SessionDisplays displays);
+    ~AtspiProcessTrust() override;
 
     bool isProcessTrusted() override;
     // Asks the accessibility bus to turn accessibility on, starting the bus's launcher if need
-    // be, then answers as the routine query does.
+    // be, then answers as the routine query does; a later query sees the launcher's answer.
     bool isProcessTrustedPromptingUser() override;
 
     // Why the last query found the process untrusted, for the user; empty after a trusted one.
     const std::string& untrustedReason() const { return reason_; }
 
 private:
-    std::optional<std::string> displayProblem() const;
+    struct DisplayConnectionEnd {
+        void operator()(xcb_connection_t* connection) const;
+    };
+
+    std::optional<std::string> displayProblem();
     bool answer(std::string reason);
 
     Log& log_;
-    QDBusConnection bus_;
     SessionDisplays displays_;
+    std::unique_ptr<xcb_connection_t, DisplayConnectionEnd> display_;
+    AccessibilityBusStatus busStatus_;
     std::string reason_;
 };
 

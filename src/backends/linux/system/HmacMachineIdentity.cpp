@@ -1,11 +1,13 @@
 #include "backends/linux/system/HmacMachineIdentity.h"
 
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 namespace velquin {
 namespace {
@@ -61,19 +63,21 @@ std::optional<std::string> HmacMachineIdentity::machineIdentifier() const {
     if (!id) {
         return std::nullopt;
     }
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
-    if (HMAC(EVP_sha256(), applicationKey.data(), static_cast<int>(applicationKey.size()),
-             id->data(), id->size(), digest.data(), &length) == nullptr ||
-        length < 16) {
-        return std::nullopt;
-    }
+    // Qt's HMAC rather than a crypto library's: one less library to load at start.
+    const QByteArray key(reinterpret_cast<const char*>(applicationKey.data()),
+                         static_cast<qsizetype>(applicationKey.size()));
+    const QByteArray message(reinterpret_cast<const char*>(id->data()),
+                             static_cast<qsizetype>(id->size()));
+    const QByteArray hmac =
+        QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha256);
+    std::array<unsigned char, 16> digest{};
+    std::memcpy(digest.data(), hmac.constData(), digest.size());
     // Version 4 and the RFC 4122 variant, as systemd marks the application-specific IDs it
     // derives the same way.
     digest[6] = static_cast<unsigned char>((digest[6] & 0x0f) | 0x40);
     digest[8] = static_cast<unsigned char>((digest[8] & 0x3f) | 0x80);
     std::string uuid;
-    for (std::size_t i = 0; i < 16; ++i) {
+    for (std::size_t i = 0; i < digest.size(); ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10) {
             uuid += '-';
         }
