@@ -1,10 +1,11 @@
 #include "capture/AccessibilityManager.h"
+#include "capture/AttributeTexts.h"
 #include "capture/CharacterSets.h"
 #include "capture/ElementUtilities.h"
 #include "capture/PasswordFields.h"
 #include "capture/ScreenPointConversion.h"
 #include "capture/SelectedText.h"
-#include "capture/ValueDescription.h"
+#include "capture/TextCapture.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/PointerLocation.h"
@@ -18,10 +19,6 @@ std::optional<AXUIElement>& storedElement() {
     static std::optional<AXUIElement> element;
     return element;
 }
-
-// The attributes whose texts are the candidates, in the order that breaks ties.
-constexpr const char* textAttributes[] = {AXAttribute::value, AXAttribute::title, AXAttribute::help,
-                                          AXAttribute::description};
 
 std::optional<AXUIElement> focusedWindow(const AXUIElement& systemWide) {
     const auto application =
@@ -68,14 +65,7 @@ std::optional<std::u16string> AccessibilityManager::getStringForCurrentUIElement
         copied = clickCopyMenuCommandForApplicationThatContainsAXElement(element);
     }
 
-    std::optional<std::u16string> longest;
-    for (const auto* attribute : textAttributes) {
-        auto text = descriptionOfAttributeValue(*element, attribute);
-        // Strictly longer, in UTF-16 code units: on a tie the earlier attribute stays.
-        if (containsLetters(text) && (!longest || text->size() > longest->size())) {
-            longest = std::move(text);
-        }
-    }
+    auto longest = longestAttributeText(*element, translatedTextLimit);
     if (containsLetters(copied)) {
         return copied;
     }

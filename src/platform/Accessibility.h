@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -58,6 +59,7 @@ inline constexpr char press[] = "AXPress";
 
 class AXUIElement;
 struct AXValue;
+struct AXValuePrefix;
 
 // A number as the element gives it; booleans come as the integers 0 and 1.
 struct AXNumber {
@@ -117,6 +119,9 @@ public:
 
     virtual std::optional<std::vector<std::string>> copyAttributeNames() const = 0;
     virtual std::optional<AXValue> copyAttributeValue(std::string_view attribute) const = 0;
+    // The "AXValue" attribute, of which a long text need be read only as far as its first
+    // `units` UTF-16 code units; by default the whole value, read as copyAttributeValue does.
+    virtual std::optional<AXValuePrefix> copyValuePrefix(std::size_t units) const;
     // Whether setting the attribute can succeed: false for a read-only element or an attribute
     // the element does not take.
     virtual bool isAttributeSettable(std::string_view attribute) const = 0;
@@ -143,6 +148,7 @@ public:
         return reference_->copyAttributeNames();
     }
     std::optional<AXValue> copyAttributeValue(std::string_view attribute) const;
+    std::optional<AXValuePrefix> copyValuePrefix(std::size_t units) const;
     bool isAttributeSettable(std::string_view attribute) const {
         return reference_->isAttributeSettable(attribute);
     }
@@ -175,6 +181,25 @@ struct AXValue {
 
 inline std::optional<AXValue> AXUIElement::copyAttributeValue(std::string_view attribute) const {
     return reference_->copyAttributeValue(attribute);
+}
+
+// What was read of a value that may be a long text.
+struct AXValuePrefix {
+    // The whole value; for a text that is not `complete`, its first code units, at least as many
+    // as were asked for.
+    AXValue value;
+    bool complete = true;
+    // Of a text that is not complete: its whole length is at least this many UTF-16 code units.
+    std::size_t minimumLength = 0;
+};
+
+inline std::optional<AXValuePrefix> AccessibilityElement::copyValuePrefix(std::size_t) const {
+    auto value = copyAttributeValue(AXAttribute::value);
+    return value ? std::optional<AXValuePrefix>(AXValuePrefix{std::move(*value)}) : std::nullopt;
+}
+
+inline std::optional<AXValuePrefix> AXUIElement::copyValuePrefix(std::size_t units) const {
+    return reference_->copyValuePrefix(units);
 }
 
 class Accessibility {

@@ -12,6 +12,9 @@
 #include "MenuBarOrder.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace velquin {
 namespace {
 
@@ -140,6 +143,33 @@ std::optional<AXValue> AtspiElement::copyAttributeValue(std::string_view attribu
         return valueOfStandIn(attribute);
     }
     return std::nullopt;
+}
+
+std::optional<AXValuePrefix> AtspiElement::copyValuePrefix(std::size_t units) const {
+    if (view_ != ElementView::asItIs) {
+        return AccessibilityElement::copyValuePrefix(units);
+    }
+    if (isSilentApplication(accessible_.get())) {
+        return std::nullopt;
+    }
+    const auto role = roleOf(accessible_.get());
+    if (!role || !answersAttribute(*role, AXAttribute::value)) {
+        return std::nullopt;
+    }
+    // Asked for in characters, each of which is at least one UTF-16 code unit.
+    const auto characters =
+        static_cast<gint>(std::min<std::size_t>(units, std::numeric_limits<gint>::max()));
+    const auto prefix = textPrefixOf(accessible_.get(), characters);
+    if (!prefix) {
+        const auto current = numberOf(accessible_.get());
+        return current ? std::optional<AXValuePrefix>(AXValuePrefix{AXValue{AXNumber{*current}}})
+                       : std::nullopt;
+    }
+    auto text = toUtf16(prefix->text);
+    const bool complete = prefix->characterCount <= characters;
+    const auto minimumLength =
+        std::max(text.size(), static_cast<std::size_t>(prefix->characterCount));
+    return AXValuePrefix{AXValue{std::move(text)}, complete, complete ? 0 : minimumLength};
 }
 
 std::optional<AXValue> AtspiElement::valueAsItIs(AtspiRole role, std::string_view attribute) const {

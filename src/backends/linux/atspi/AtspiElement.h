@@ -21,6 +21,7 @@ public:
 
     std::optional<std::vector<std::string>> copyAttributeNames() const override;
     std::optional<AXValue> copyAttributeValue(std::string_view attribute) const override;
+    std::optional<AXValuePrefix> copyValuePrefix(std::size_t units) const override;
     bool isAttributeSettable(std::string_view attribute) const override;
     bool setAttributeValue(std::string_view attribute, const AXValue& value) const override;
     bool performAction(std::string_view action) const override;

@@ -29,6 +29,13 @@ GObjectRef<AtspiStateSet> stateSetOf(AtspiAccessible* accessible);
 std::optional<int> processIdOf(AtspiAccessible* accessible);
 // The whole text of the Text interface.
 std::optional<std::string> textOf(AtspiAccessible* accessible);
+// The start of the Text interface's text, at most `characters` of them, and how many characters
+// the whole text has. The application counts in characters (GTK) or in UTF-16 code units (Qt).
+struct TextPrefix {
+    std::string text;
+    gint characterCount = 0;
+};
+std::optional<TextPrefix> textPrefixOf(AtspiAccessible* accessible, gint characters);
 // The current number of the Value interface.
 std::optional<double> numberOf(AtspiAccessible* accessible);
 std::optional<int> actionIndex(AtspiAccessible* accessible, const char* name);

@@ -16,7 +16,13 @@ const char* busNameOf(AtspiAccessible* accessible) {
     return application != nullptr ? application->bus_name : nullptr;
 }
 
+std::uint64_t requestsSent = 0;
+
 } // namespace
+
+std::uint64_t requestCount() {
+    return requestsSent;
+}
 
 void applyRequestTimeouts() {
     constexpr int noStartupAllowance = -1;
@@ -31,6 +37,7 @@ bool isSilentApplication(AtspiAccessible* accessible) {
 
 void noteRequestOutcome(AtspiAccessible* accessible, std::chrono::steady_clock::time_point started,
                         bool failed) {
+    ++requestsSent;
     const auto* busName = busNameOf(accessible);
     if (!failed || busName == nullptr) {
         return;

@@ -2,6 +2,7 @@
 
 #include <atspi/atspi.h>
 #include <chrono>
+#include <cstdint>
 
 namespace velquin {
 
@@ -24,6 +25,10 @@ bool isSilentApplication(AtspiAccessible* accessible);
 // Takes note of a request to the application of `accessible` that started at `started`.
 void noteRequestOutcome(AtspiAccessible* accessible, std::chrono::steady_clock::time_point started,
                         bool failed);
+
+// How many requests this process has sent to other applications so far (those answered by the
+// bus daemon itself not included); for the capture figures.
+std::uint64_t requestCount();
 
 // Runs `request`, which asks the application of `accessible` something and returns a result
 // that converts to false on failure, unless that application is silent (then an empty result).
