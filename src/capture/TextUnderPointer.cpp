@@ -3,6 +3,7 @@
 #include "capture/CharacterSets.h"
 #include "capture/ElementUtilities.h"
 #include "capture/PasswordFields.h"
+#include "capture/RememberedAnswers.h"
 #include "capture/ScreenPointConversion.h"
 #include "capture/SelectedText.h"
 #include "capture/TextCapture.h"
@@ -52,7 +53,9 @@ std::optional<std::u16string> AccessibilityManager::getStringForCurrentUIElement
         platform.log->write("At least we found a focused window ");
     }
     storedElement() = element;
-    if (capturingWouldReachPasswordField(*element)) {
+    // Within one capture each answer is asked for once; the stored element asks anew.
+    const auto remembered = rememberingAnswers(*element);
+    if (capturingWouldReachPasswordField(remembered)) {
         platform.log->write(passwordFieldSkipped);
         return std::nullopt;
     }
@@ -60,12 +63,12 @@ std::optional<std::u16string> AccessibilityManager::getStringForCurrentUIElement
     // Read where the application exposes its selection; the Copy press, with its wait and its
     // pasteboard round trip, only where it does not. The local element, not the stored one:
     // work run during the Copy wait may capture again.
-    auto copied = readSelectedText(*element);
+    auto copied = readSelectedText(remembered);
     if (!copied) {
-        copied = clickCopyMenuCommandForApplicationThatContainsAXElement(element);
+        copied = clickCopyMenuCommandForApplicationThatContainsAXElement(remembered);
     }
 
-    auto longest = longestAttributeText(*element, translatedTextLimit);
+    auto longest = longestAttributeText(remembered, translatedTextLimit);
     if (containsLetters(copied)) {
         return copied;
     }

@@ -136,6 +136,9 @@ public:
     virtual std::u16string description() const = 0;
     // The process of the element's application; no value when it cannot be told.
     virtual std::optional<int> processIdentifier() const = 0;
+    // Whether `other` refers to the same element of the same application, told without asking
+    // it; by default only the same reference does.
+    virtual bool isSameElement(const AccessibilityElement& other) const { return this == &other; }
 };
 
 // An owned handle to an element; never empty (absence is spelt std::optional<AXUIElement>).
@@ -161,6 +164,9 @@ public:
     }
     std::u16string description() const { return reference_->description(); }
     std::optional<int> processIdentifier() const { return reference_->processIdentifier(); }
+    bool isSameElement(const AXUIElement& other) const {
+        return reference_->isSameElement(*other.reference_);
+    }
 
     // For a backend to find its own reference again.
     const AccessibilityElement& reference() const { return *reference_; }

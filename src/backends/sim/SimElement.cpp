@@ -49,6 +49,12 @@ public:
         return element ? element->processIdentifier() : std::nullopt;
     }
 
+    bool isSameElement(const AccessibilityElement& other) const override {
+        const auto* reference = dynamic_cast<const SimElementReference*>(&other);
+        const auto element = element_.lock();
+        return reference != nullptr && element && element == reference->element();
+    }
+
     std::shared_ptr<SimElement> element() const { return element_.lock(); }
 
 private:
@@ -160,14 +166,15 @@ std::optional<std::vector<std::string>> SimElement::attributeNames() const {
 std::optional<AXValue> SimElement::attributeValue(std::string_view attribute) const {
     noteQuery(attribute);
     auto value = answer(attribute);
-    if (const auto* text = value ? value->get<std::u16string>() : nullptr) {
-        process_->queries.textUnitsRead += text->size();
+    const auto* text = value ? value->get<std::u16string>() : nullptr;
+    if (text != nullptr && attribute == AXAttribute::value) {
+        process_->queries.valueUnitsRead += text->size();
     }
     return value;
 }
 
 std::optional<AXValuePrefix> SimElement::valuePrefix(std::size_t units) const {
-    noteQuery(AXAttribute::value);
+    noteQuery("AXValue (prefix)");
     auto value = answer(AXAttribute::value);
     if (!value) {
         return std::nullopt;
@@ -181,7 +188,7 @@ std::optional<AXValuePrefix> SimElement::valuePrefix(std::size_t units) const {
     if (!complete) {
         text->resize(units);
     }
-    process_->queries.textUnitsRead += text->size();
+    process_->queries.valueUnitsRead += text->size();
     return AXValuePrefix{std::move(*value), complete, complete ? 0 : length};
 }
 

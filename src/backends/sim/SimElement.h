@@ -18,10 +18,10 @@ class SimElement;
 struct SimQueries {
     std::uint64_t total = 0;
     // How often each attribute of each element had its names or value read; names are counted
-    // under "(names)".
+    // under "(names)", a value read only in part under "AXValue (prefix)".
     std::map<std::pair<const SimElement*, std::string>, int> reads;
-    // UTF-16 code units of the texts handed out as attribute values.
-    std::uint64_t textUnitsRead = 0;
+    // UTF-16 code units of the texts handed out as "AXValue", whole or in part.
+    std::uint64_t valueUnitsRead = 0;
 };
 
 // The process behind a simulated application's elements: once it has quit, none answers.
