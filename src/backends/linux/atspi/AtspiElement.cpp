@@ -36,32 +36,18 @@ std::optional<AXValue> textValue(const std::optional<std::string>& text) {
     return AXValue{toUtf16(std::string_view(cleaned).substr(0, end + 1))};
 }
 
-// Whether it has an interface may be a request of its own.
-bool hasText(AtspiAccessible* accessible) {
-    return askApplicationOf(accessible, [&] {
-        return static_cast<bool>(
-            GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(accessible)));
-    });
-}
-
-bool holdsValue(AtspiAccessible* accessible) {
-    return hasText(accessible) || askApplicationOf(accessible, [&] {
-               return static_cast<bool>(
-                   GObjectRef<AtspiValue>::adopt(atspi_accessible_get_value_iface(accessible)));
-           });
-}
-
 AXValue number(std::int64_t value) {
     return AXValue{AXNumber{value}};
 }
 
 std::optional<AXValue> enabledValue(AtspiAccessible* accessible) {
-    const auto enabled = hasState(accessible, ATSPI_STATE_ENABLED);
-    const auto sensitive = hasState(accessible, ATSPI_STATE_SENSITIVE);
-    if (!enabled || !sensitive) {
+    const auto states = stateSetOf(accessible);
+    if (!states) {
         return std::nullopt;
     }
-    return number(*enabled || *sensitive ? 1 : 0);
+    const bool enabled = atspi_state_set_contains(states.get(), ATSPI_STATE_ENABLED) != FALSE;
+    const bool sensitive = atspi_state_set_contains(states.get(), ATSPI_STATE_SENSITIVE) != FALSE;
+    return number(enabled || sensitive ? 1 : 0);
 }
 
 std::optional<MenuAccelerator> acceleratorOf(AtspiAccessible* item) {
@@ -93,12 +79,15 @@ std::optional<AXValue> menuBarChildren(const AccessibleRef& menuBar) {
 
 } // namespace
 
-AtspiElement::AtspiElement(AccessibleRef accessible, ElementView view)
+AtspiElement::AtspiElement(AccessibleRef accessible, ElementView view,
+                           std::optional<AtspiRole> knownRole)
     : accessible_(std::move(accessible))
-    , view_(view) {}
+    , view_(view)
+    , role_(knownRole) {}
 
-AXUIElement AtspiElement::handle(AccessibleRef accessible, ElementView view) {
-    return AXUIElement(std::make_shared<AtspiElement>(std::move(accessible), view));
+AXUIElement AtspiElement::handle(AccessibleRef accessible, ElementView view,
+                                 std::optional<AtspiRole> knownRole) {
+    return AXUIElement(std::make_shared<AtspiElement>(std::move(accessible), view, knownRole));
 }
 
 // Each query below asks the application several things; one that has stopped answering is
@@ -107,7 +96,7 @@ std::optional<std::vector<std::string>> AtspiElement::copyAttributeNames() const
     if (isSilentApplication(accessible_.get())) {
         return std::nullopt;
     }
-    const auto role = roleOf(accessible_.get());
+    const auto role = liveRole();
     if (!role) {
         return std::nullopt;
     }
@@ -116,8 +105,8 @@ std::optional<std::vector<std::string>> AtspiElement::copyAttributeNames() const
                                         AXAttribute::children, AXAttribute::enabled};
     }
     ElementTraits traits{*role};
-    traits.holdsValue = holdsValue(accessible_.get());
-    traits.hasText = hasText(accessible_.get());
+    traits.hasText = hasTextInterface(accessible_.get());
+    traits.holdsValue = traits.hasText || hasValueInterface(accessible_.get());
     if (isMenuItemRole(*role) && !isMenuInBar(*role)) {
         const auto accelerator = acceleratorOf(accessible_.get());
         traits.hasAccelerator = accelerator.has_value();
@@ -130,7 +119,11 @@ std::optional<AXValue> AtspiElement::copyAttributeValue(std::string_view attribu
     if (isSilentApplication(accessible_.get())) {
         return std::nullopt;
     }
-    const auto role = roleOf(accessible_.get());
+    // Answered from what is known of the element alone, these must still find its application
+    // there.
+    const bool answeredLocally =
+        attribute == AXAttribute::role || attribute == AXAttribute::subrole;
+    const auto role = answeredLocally ? liveRole() : cachedRole();
     if (!role) {
         return std::nullopt;
     }
@@ -152,7 +145,7 @@ std::optional<AXValuePrefix> AtspiElement::copyValuePrefix(std::size_t units) co
     if (isSilentApplication(accessible_.get())) {
         return std::nullopt;
     }
-    const auto role = roleOf(accessible_.get());
+    const auto role = cachedRole();
     if (!role || !answersAttribute(*role, AXAttribute::value)) {
         return std::nullopt;
     }
@@ -277,10 +270,10 @@ std::optional<AXValue> AtspiElement::parentAsItIs(AtspiRole role) const {
     if (parentRole == ATSPI_ROLE_MENU) {
         const auto grandparent = parentOf(parent.get());
         if (grandparent && roleOf(grandparent.get()) == ATSPI_ROLE_MENU_BAR) {
-            return AXValue{handle(std::move(parent), ElementView::menuOfBarItem)};
+            return AXValue{handle(std::move(parent), ElementView::menuOfBarItem, parentRole)};
         }
     }
-    return AXValue{handle(std::move(parent))};
+    return AXValue{handle(std::move(parent), ElementView::asItIs, parentRole)};
 }
 
 std::optional<AXValue> AtspiElement::focusedUIElementAsItIs(AtspiRole role) const {
@@ -332,8 +325,32 @@ bool AtspiElement::isMenuInBar(AtspiRole role) const {
     if (role != ATSPI_ROLE_MENU) {
         return false;
     }
-    const auto parent = parentOf(accessible_.get());
-    return parent && roleOf(parent.get()) == ATSPI_ROLE_MENU_BAR;
+    if (!menuInBar_) {
+        const auto parent = parentOf(accessible_.get());
+        menuInBar_ = parent && roleOf(parent.get()) == ATSPI_ROLE_MENU_BAR;
+    }
+    return *menuInBar_;
+}
+
+// A role does not change while the element lives; once known it need not be asked again where
+// the request that follows would fail anyway once the application has gone.
+std::optional<AtspiRole> AtspiElement::cachedRole() const {
+    return role_ ? role_ : liveRole();
+}
+
+std::optional<AtspiRole> AtspiElement::liveRole() const {
+    const auto role = roleOf(accessible_.get());
+    if (role) {
+        role_ = role;
+    }
+    return role;
+}
+
+bool AtspiElement::isSameElement(const AccessibilityElement& other) const {
+    // The bus library keeps one object per element of an application while it is held.
+    const auto* element = dynamic_cast<const AtspiElement*>(&other);
+    return element != nullptr && element->accessible_.get() == accessible_.get() &&
+           element->view_ == view_;
 }
 
 bool AtspiElement::performAction(std::string_view action) const {
@@ -355,7 +372,7 @@ bool AtspiElement::isAttributeSettable(std::string_view attribute) const {
         isSilentApplication(accessible_.get())) {
         return false;
     }
-    const auto role = roleOf(accessible_.get());
+    const auto role = cachedRole();
     return role && answersAttribute(*role, attribute) && isEditableText(accessible_.get());
 }
 

@@ -15,9 +15,12 @@ enum class ElementView { asItIs, menuOfBarItem, standInBarItem };
 // application; once it has quit, every query fails.
 class AtspiElement final : public AccessibilityElement {
 public:
-    // For a stand-in, `accessible` is the menu bar it stands in.
-    AtspiElement(AccessibleRef accessible, ElementView view);
-    static AXUIElement handle(AccessibleRef accessible, ElementView view = ElementView::asItIs);
+    // For a stand-in, `accessible` is the menu bar it stands in. A role already asked of the
+    // application need not be asked again.
+    AtspiElement(AccessibleRef accessible, ElementView view,
+                 std::optional<AtspiRole> knownRole = std::nullopt);
+    static AXUIElement handle(AccessibleRef accessible, ElementView view = ElementView::asItIs,
+                              std::optional<AtspiRole> knownRole = std::nullopt);
 
     std::optional<std::vector<std::string>> copyAttributeNames() const override;
     std::optional<AXValue> copyAttributeValue(std::string_view attribute) const override;
@@ -28,8 +31,11 @@ public:
     std::optional<AXUIElement> copyElementAtPosition(float x, float y) const override;
     std::u16string description() const override;
     std::optional<int> processIdentifier() const override;
+    bool isSameElement(const AccessibilityElement& other) const override;
 
 private:
+    std::optional<AtspiRole> cachedRole() const;
+    std::optional<AtspiRole> liveRole() const;
     std::optional<AXValue> valueAsItIs(AtspiRole role, std::string_view attribute) const;
     std::optional<AXValue> valueOfMenuOfBarItem(std::string_view attribute) const;
     std::optional<AXValue> valueOfStandIn(std::string_view attribute) const;
@@ -40,6 +46,9 @@ private:
 
     AccessibleRef accessible_;
     ElementView view_;
+    // Asked once for the element's life; a failed role is asked again.
+    mutable std::optional<AtspiRole> role_;
+    mutable std::optional<bool> menuInBar_;
 };
 
 } // namespace velquin

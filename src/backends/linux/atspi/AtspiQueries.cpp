@@ -17,7 +17,26 @@ std::optional<std::string> owned(gchar* string, const GErrorSlot& error) {
     return std::string(string);
 }
 
+template <typename Interface>
+bool hasInterface(AtspiAccessible* accessible, Interface* (*get)(AtspiAccessible*)) {
+    const auto check = [&] {
+        return static_cast<bool>(GObjectRef<Interface>::adopt(get(accessible)));
+    };
+    if (accessible != nullptr && (accessible->cached_properties & ATSPI_CACHE_INTERFACES) != 0) {
+        return check();
+    }
+    return askApplicationOf(accessible, check);
+}
+
 } // namespace
+
+bool hasTextInterface(AtspiAccessible* accessible) {
+    return hasInterface(accessible, atspi_accessible_get_text_iface);
+}
+
+bool hasValueInterface(AtspiAccessible* accessible) {
+    return hasInterface(accessible, atspi_accessible_get_value_iface);
+}
 
 std::optional<AtspiRole> roleOf(AtspiAccessible* accessible) {
     return askApplicationOf(accessible, [&]() -> std::optional<AtspiRole> {

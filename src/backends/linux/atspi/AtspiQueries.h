@@ -27,6 +27,10 @@ std::optional<bool> hasState(AtspiAccessible* accessible, AtspiStateType state);
 GObjectRef<AtspiStateSet> stateSetOf(AtspiAccessible* accessible);
 // Answered by the bus daemon, never by the application itself.
 std::optional<int> processIdOf(AtspiAccessible* accessible);
+// Whether the element has the Text or the Value interface: a request the first time, answered
+// by the bus library afterwards, which keeps an element's interfaces for its life.
+bool hasTextInterface(AtspiAccessible* accessible);
+bool hasValueInterface(AtspiAccessible* accessible);
 // The whole text of the Text interface.
 std::optional<std::string> textOf(AtspiAccessible* accessible);
 // The start of the Text interface's text, at most `characters` of them, and how many characters
