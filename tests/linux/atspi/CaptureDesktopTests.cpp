@@ -6,6 +6,7 @@
 #include "backends/linux/atspi/AtspiRequests.h"
 #include "backends/sim/SimDesktop.h"
 #include "capture/AccessibilityManager.h"
+#include "capture/MenuCommandSearch.h"
 #include "capture/TextCapture.h"
 #include "platform/Text.h"
 
@@ -297,6 +298,48 @@ TEST_F(CaptureDesktopTest, ALongDocumentCostsNoMoreRequestsAndIsReadOnlyAsFarAsI
         EXPECT_EQ(whole->size(), std::min(contents.size(), translatedTextLimit + 1)) << name;
         EXPECT_EQ(whole->substr(0, 20), u"The quick brown fox ") << name;
     }
+}
+
+} // namespace
+} // namespace velquin
+
+namespace velquin {
+namespace {
+
+TEST_F(CaptureDesktopTest, TheMenuBarIsWalkedOnceAndThenOnlyCheckedWhileTheWindowsStay) {
+    const auto mousepad = startMousepad();
+    const auto application = AtspiElement::handle(applicationNamed("mousepad"));
+    struct Search {
+        std::vector<std::u16string> titles;
+        std::uint64_t requests = 0;
+    };
+    const auto search = [&] {
+        Search found;
+        const auto before = requestCount();
+        forEachMenuCommandItem(application, u"C", [&](const AXUIElement& item) {
+            found.titles.push_back(stringOf(item, AXAttribute::title).value_or(u""));
+        });
+        found.requests = requestCount() - before;
+        return found;
+    };
+    // This mousepad's menu bar is not known yet.
+    const auto first = search();
+    // Copy is enabled only while something is selected.
+    const auto view = findRole(applicationNamed("mousepad"), ATSPI_ROLE_TEXT);
+    ASSERT_TRUE(view);
+    const auto text = GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(view.get()));
+    GErrorSlot error;
+    ASSERT_TRUE(text && atspi_text_add_selection(text.get(), 4, 9, error.out()));
+    Search second;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            second = search();
+            return !second.titles.empty();
+        },
+        patience));
+    std::cout << "menu search: " << first.requests << " requests, then " << second.requests << "\n";
+    EXPECT_EQ(second.titles, std::vector<std::u16string>{u"Copy"});
+    EXPECT_LT(second.requests * 2, first.requests);
 }
 
 } // namespace

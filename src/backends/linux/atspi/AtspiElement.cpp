@@ -8,6 +8,7 @@
 #include "AtspiRoleNames.h"
 #include "AtspiTextSelection.h"
 #include "ElementAttributes.h"
+#include "KnownMenuBars.h"
 #include "MenuAccelerator.h"
 #include "MenuBarOrder.h"
 #include "platform/Text.h"
@@ -65,13 +66,14 @@ AXValue::List handles(std::vector<AccessibleRef> accessibles) {
 }
 
 std::optional<AXValue> menuBarChildren(const AccessibleRef& menuBar) {
-    const auto menus = childrenOf(menuBar.get());
-    if (!menus) {
+    const auto known = knownMenusOf(menuBar);
+    if (!known) {
         return std::nullopt;
     }
+    const auto& menus = known->menus;
     AXValue::List list;
-    for (const auto& slot : menuBarOrder(menus->size(), findEditMenu(*menus))) {
-        list.push_back(AXValue{slot ? AtspiElement::handle((*menus)[*slot])
+    for (const auto& slot : menuBarOrder(menus.size(), known->editMenu)) {
+        list.push_back(AXValue{slot ? AtspiElement::handle(menus[*slot])
                                     : AtspiElement::handle(menuBar, ElementView::standInBarItem)});
     }
     return AXValue{std::move(list)};
@@ -108,7 +110,7 @@ std::optional<std::vector<std::string>> AtspiElement::copyAttributeNames() const
     traits.hasText = hasTextInterface(accessible_.get());
     traits.holdsValue = traits.hasText || hasValueInterface(accessible_.get());
     if (isMenuItemRole(*role) && !isMenuInBar(*role)) {
-        const auto accelerator = acceleratorOf(accessible_.get());
+        const auto accelerator = cachedAccelerator();
         traits.hasAccelerator = accelerator.has_value();
         traits.hasCommandCharacter = accelerator && accelerator->character;
     }
@@ -205,7 +207,7 @@ std::optional<AXValue> AtspiElement::valueAsItIs(AtspiRole role, std::string_vie
         if (!isMenuItemRole(role) || isMenuInBar(role)) {
             return std::nullopt;
         }
-        const auto accelerator = acceleratorOf(accessible);
+        const auto accelerator = cachedAccelerator();
         if (!accelerator) {
             return std::nullopt;
         }
@@ -242,7 +244,7 @@ std::optional<AXValue> AtspiElement::childrenAsItIs(AtspiRole role) const {
     }
     // The product looks for the menu bar among the application's children.
     if (role == ATSPI_ROLE_APPLICATION) {
-        if (auto menuBar = findMenuBar(accessible_.get())) {
+        if (auto menuBar = knownMenuBarOf(accessible_.get())) {
             children->push_back(std::move(menuBar));
         }
     }
@@ -344,6 +346,14 @@ std::optional<AtspiRole> AtspiElement::liveRole() const {
         role_ = role;
     }
     return role;
+}
+
+// Its names and its two command attributes all come from the accelerator.
+std::optional<MenuAccelerator> AtspiElement::cachedAccelerator() const {
+    if (!accelerator_) {
+        accelerator_ = acceleratorOf(accessible_.get());
+    }
+    return *accelerator_;
 }
 
 bool AtspiElement::isSameElement(const AccessibilityElement& other) const {

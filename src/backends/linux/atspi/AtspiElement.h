@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AtspiQueries.h"
+#include "MenuAccelerator.h"
 #include "platform/Accessibility.h"
 
 namespace velquin {
@@ -36,6 +37,7 @@ public:
 private:
     std::optional<AtspiRole> cachedRole() const;
     std::optional<AtspiRole> liveRole() const;
+    std::optional<MenuAccelerator> cachedAccelerator() const;
     std::optional<AXValue> valueAsItIs(AtspiRole role, std::string_view attribute) const;
     std::optional<AXValue> valueOfMenuOfBarItem(std::string_view attribute) const;
     std::optional<AXValue> valueOfStandIn(std::string_view attribute) const;
@@ -49,6 +51,7 @@ private:
     // Asked once for the element's life; a failed role is asked again.
     mutable std::optional<AtspiRole> role_;
     mutable std::optional<bool> menuInBar_;
+    mutable std::optional<std::optional<MenuAccelerator>> accelerator_;
 };
 
 } // namespace velquin
