@@ -13,9 +13,9 @@ again. From the times velquin's log lines appear: the capture (from "Control dou
 the "translateText:" line: hit test, reading the selection, and whatever that needs); from the
 second Control press (by xdotool, whose own start is included) to the popover's window mapped on
 the screen, and to the translation's line. The log is looked at every 2 ms; a capture under that
-reads 0. Prints median and range of each, and the accessibility requests per capture from
-velquin's "capture stats:" lines (velquin must run with VELQUIN_CAPTURE_STATS=1). Every wait is
-bounded; nothing is asserted about speed.
+reads 0. Prints median and range of each, and the accessibility requests per capture and the
+capture's time measured inside velquin from its "capture stats:" lines (velquin must run with
+VELQUIN_CAPTURE_STATS=1). Every wait is bounded; nothing is asserted about speed.
 """
 
 import argparse
@@ -40,7 +40,7 @@ MISSES_ALLOWED = 5
 EDITORS = ("mousepad", "gedit", "FeatherPad")
 DOCUMENT_SIZES = {"1 KB": 1024, "5 MB": 5 * 1024 * 1024}
 FILLER = "Lorem ipsum dolor sit amet, consectetur adipiscing elit.\n"
-STATS = re.compile(r"capture stats: (\d+) accessibility requests")
+STATS = re.compile(r"capture stats: (\d+) accessibility requests, ([\d.]+) ms")
 CLIPBOARDS = {
     "a line of text": {"text/plain": b"A line the user copied"},
     "a 2.5 MB image": {"text/plain": b"A line the user copied",
@@ -90,15 +90,17 @@ def one_gesture(pid, log, maps):
         if not line.startswith("translateText: %s, " % WORD):
             raise RuntimeError("velquin captured something else: %r" % line)
         # Written as the capture ends, so before the translation is asked for.
-        counted = [int(match.group(1)) for match in map(STATS.match, log.texts()) if match]
-        requests = counted[-1] if counted else float("nan")
+        counted = [match for match in map(STATS.match, log.texts()) if match]
+        requests, held = ((int(counted[-1].group(1)), float(counted[-1].group(2))) if counted
+                          else (float("nan"), float("nan")))
         done, _ = log.wait_for(lambda line: "] %s (src lang is " % WORD in line, WAIT)
         shown = maps.first_after(start)
     finally:
         gesture.release()
     gesture.wait_for("the popover to hide", lambda: not gesture.visible_windows(pid), WAIT)
     time.sleep(0.5)  # the next tap is no second press of this gesture
-    return (sent - pressed) * 1000, (shown - start) * 1000, (done - start) * 1000, requests
+    return ((sent - pressed) * 1000, (shown - start) * 1000, (done - start) * 1000, requests,
+            held)
 
 
 def request_summary(samples):
@@ -155,7 +157,7 @@ def figures(options, log, maps, select, formats, folder):
     owner = clipboard.Owner(options.clipboard_owner, formats, folder)
     try:
         select()
-        samples, misses = ([], [], [], []), 0
+        samples, misses = ([], [], [], [], []), 0
         while len(samples[0]) < options.rounds:
             walked = one_gesture(options.pid, log, maps)
             if walked is None:
@@ -198,9 +200,10 @@ def main():
 
 
 def print_samples(title, samples, misses):
-    captures, popovers, translations, requests = samples
+    captures, popovers, translations, requests, held = samples
     print(title)
     print("  capture                            " + summary(captures))
+    print("  capture, timed inside velquin      " + summary(held))
     print("  gesture to popover                 " + summary(popovers))
     print("  gesture to translation (local)     " + summary(translations))
     print("  accessibility requests per capture " + request_summary(requests))
@@ -223,10 +226,10 @@ def print_document_figures(options, log, maps, documents, folder):
         samples, misses = figures(options, log, maps, select, CLIPBOARDS["a line of text"],
                                   folder)
         print_samples("%s, a line of text on the clipboard:" % name, samples, misses)
-        medians.append([statistics.median(sample) for sample in samples[:2]])
+        medians.append([statistics.median(samples[index]) for index in (4, 1)])
     (short_capture, short_popover), (long_capture, long_popover) = medians
-    print("long document against short: capture %.2f\u00d7, gesture to popover %.2f\u00d7" % (
-        long_capture / max(short_capture, 0.1), long_popover / short_popover))
+    print("long document against short: capture (inside velquin) %.2f\u00d7, gesture to popover "
+          "%.2f\u00d7" % (long_capture / short_capture, long_popover / short_popover))
     sys.stdout.flush()
 
 

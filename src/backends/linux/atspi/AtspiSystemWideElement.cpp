@@ -32,8 +32,11 @@ AtspiSystemWideElement::AtspiSystemWideElement(std::shared_ptr<const X11Connecti
 
 AtspiSystemWideElement::~AtspiSystemWideElement() {
     if (requestsBefore_) {
-        std::fprintf(stderr, "capture stats: %llu accessibility requests\n",
-                     static_cast<unsigned long long>(requestCount() - *requestsBefore_));
+        const std::chrono::duration<double, std::milli> held =
+            std::chrono::steady_clock::now() - created_;
+        std::fprintf(stderr, "capture stats: %llu accessibility requests, %.2f ms\n",
+                     static_cast<unsigned long long>(requestCount() - *requestsBefore_),
+                     held.count());
         std::fflush(stderr);
     }
 }

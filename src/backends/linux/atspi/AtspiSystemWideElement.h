@@ -3,6 +3,7 @@
 #include "X11Connection.h"
 #include "platform/Accessibility.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -14,7 +15,8 @@ namespace velquin {
 // never asked. Without the accessibility bus it answers nothing.
 //
 // A capture holds one such element from its start to its end; with VELQUIN_CAPTURE_STATS=1 in
-// the environment, its release writes how many requests went to other applications meanwhile.
+// the environment, its release writes how many requests went to other applications meanwhile,
+// and how long it was held.
 class AtspiSystemWideElement final : public AccessibilityElement {
 public:
     AtspiSystemWideElement(std::shared_ptr<const X11Connection> x11, int ownPid, bool connected);
@@ -36,6 +38,7 @@ private:
     int ownPid_;
     bool connected_;
     std::optional<std::uint64_t> requestsBefore_;
+    std::chrono::steady_clock::time_point created_ = std::chrono::steady_clock::now();
 };
 
 } // namespace velquin
