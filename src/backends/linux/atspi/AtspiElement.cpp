@@ -85,7 +85,8 @@ AtspiElement::AtspiElement(AccessibleRef accessible, ElementView view,
                            std::optional<AtspiRole> knownRole)
     : accessible_(std::move(accessible))
     , view_(view)
-    , role_(knownRole) {}
+    , role_(knownRole)
+    , roleCapture_(currentCapture()) {}
 
 AXUIElement AtspiElement::handle(AccessibleRef accessible, ElementView view,
                                  std::optional<AtspiRole> knownRole) {
@@ -340,10 +341,17 @@ std::optional<AtspiRole> AtspiElement::cachedRole() const {
     return role_ ? role_ : liveRole();
 }
 
+// Where the answer rests on the role alone, it is asked again, unless it was asked in the
+// capture that runs.
 std::optional<AtspiRole> AtspiElement::liveRole() const {
+    const auto capture = currentCapture();
+    if (role_ && capture != 0 && roleCapture_ == capture) {
+        return role_;
+    }
     const auto role = roleOf(accessible_.get());
     if (role) {
         role_ = role;
+        roleCapture_ = capture;
     }
     return role;
 }

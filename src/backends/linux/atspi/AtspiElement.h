@@ -4,6 +4,8 @@
 #include "MenuAccelerator.h"
 #include "platform/Accessibility.h"
 
+#include <cstdint>
+
 namespace velquin {
 
 // How an element appears to the product. GTK's menu bar holds its menus directly, while the
@@ -48,8 +50,10 @@ private:
 
     AccessibleRef accessible_;
     ElementView view_;
-    // Asked once for the element's life; a failed role is asked again.
+    // Asked once for the element's life, in the capture noted (0: outside one); a failed role is
+    // asked again.
     mutable std::optional<AtspiRole> role_;
+    mutable std::uint64_t roleCapture_ = 0;
     mutable std::optional<bool> menuInBar_;
     mutable std::optional<std::optional<MenuAccelerator>> accelerator_;
 };

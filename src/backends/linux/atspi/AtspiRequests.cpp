@@ -17,11 +17,27 @@ const char* busNameOf(AtspiAccessible* accessible) {
 }
 
 std::uint64_t requestsSent = 0;
+std::uint64_t capturesStarted = 0;
+int capturesRunning = 0;
 
 } // namespace
 
 std::uint64_t requestCount() {
     return requestsSent;
+}
+
+CaptureInProgress::CaptureInProgress() {
+    if (capturesRunning++ == 0) {
+        ++capturesStarted;
+    }
+}
+
+CaptureInProgress::~CaptureInProgress() {
+    --capturesRunning;
+}
+
+std::uint64_t currentCapture() {
+    return capturesRunning > 0 ? capturesStarted : 0;
 }
 
 void applyRequestTimeouts() {

@@ -30,6 +30,19 @@ void noteRequestOutcome(AtspiAccessible* accessible, std::chrono::steady_clock::
 // bus daemon itself not included); for the capture figures.
 std::uint64_t requestCount();
 
+// While a capture runs, what it already learnt may be relied on: an element's role asked within
+// it need not be asked again to tell that its application is still there. Captures may nest;
+// the outermost one counts.
+class CaptureInProgress {
+public:
+    CaptureInProgress();
+    ~CaptureInProgress();
+    CaptureInProgress(const CaptureInProgress&) = delete;
+    CaptureInProgress& operator=(const CaptureInProgress&) = delete;
+};
+// Tells the running capture from every other; 0 while none runs.
+std::uint64_t currentCapture();
+
 // Runs `request`, which asks the application of `accessible` something and returns a result
 // that converts to false on failure, unless that application is silent (then an empty result).
 template <typename Request>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AtspiRequests.h"
 #include "X11Connection.h"
 #include "platform/Accessibility.h"
 
@@ -37,6 +38,7 @@ private:
     std::shared_ptr<const X11Connection> x11_;
     int ownPid_;
     bool connected_;
+    CaptureInProgress capture_;
     std::optional<std::uint64_t> requestsBefore_;
     std::chrono::steady_clock::time_point created_ = std::chrono::steady_clock::now();
 };
