@@ -115,16 +115,17 @@ private:
     std::shared_ptr<AnswerMemory> memory_;
 };
 
+// A remembering handle is not wrapped twice: a new memory starts from the element itself.
+AXUIElement withoutRememberedAnswers(const AXUIElement& element) {
+    const auto* remembered = dynamic_cast<const RememberingElement*>(&element.reference());
+    return remembered ? remembered->element() : element;
+}
+
 } // namespace
 
 AXUIElement rememberingAnswers(const AXUIElement& element) {
     return AXUIElement(std::make_shared<RememberingElement>(withoutRememberedAnswers(element),
                                                             std::make_shared<AnswerMemory>()));
-}
-
-AXUIElement withoutRememberedAnswers(const AXUIElement& element) {
-    const auto* remembered = dynamic_cast<const RememberingElement*>(&element.reference());
-    return remembered ? remembered->element() : element;
 }
 
 } // namespace velquin

@@ -10,7 +10,4 @@ namespace velquin {
 // the values so far forgotten, since the application may have changed them.
 AXUIElement rememberingAnswers(const AXUIElement& element);
 
-// The handle that a remembering handle stands for; any other handle as it is.
-AXUIElement withoutRememberedAnswers(const AXUIElement& element);
-
 } // namespace velquin
