@@ -15,8 +15,8 @@ constexpr std::size_t rememberedApplications = 16;
 struct KnownMenuBar {
     std::string busName;
     gint windowCount = 0;
+    // Active when the bar was found.
     AccessibleRef window;
-    bool windowWasActive = false;
     AccessibleRef menuBar;
     std::optional<MenuBarMenus> menus;
 };
@@ -38,8 +38,7 @@ bool isActive(AtspiAccessible* window) {
 }
 
 bool stillHolds(const KnownMenuBar& known, AtspiAccessible* application) {
-    return childCountOf(application) == known.windowCount &&
-           (!known.window || isActive(known.window.get()) == known.windowWasActive);
+    return childCountOf(application) == known.windowCount && isActive(known.window.get());
 }
 
 } // namespace
@@ -59,11 +58,11 @@ AccessibleRef knownMenuBarOf(AtspiAccessible* application) {
     // Counted before the walk, so that a window that comes during it makes the next one look.
     const auto windowCount = childCountOf(application);
     auto found = findMenuBar(application);
-    if (busName.empty() || !windowCount) {
+    // The bar of a window that is not active stands only until another one is: found anew.
+    if (busName.empty() || !windowCount || !found.window || !isActive(found.window.get())) {
         return std::move(found.menuBar);
     }
-    const bool active = found.window && isActive(found.window.get());
-    known.push_back({busName, *windowCount, found.window, active, found.menuBar, std::nullopt});
+    known.push_back({busName, *windowCount, found.window, found.menuBar, std::nullopt});
     if (known.size() > rememberedApplications) {
         known.pop_front();
     }

@@ -8,9 +8,9 @@
 namespace velquin {
 
 // The menu bars of applications as last found, so that a capture or a paste need not walk an
-// application's windows and menus again. What was found stands while the application has as
-// many windows as then, the window that held the bar is as active as it was, and the bar has as
-// many menus; otherwise it is found anew.
+// application's windows and menus again. A bar found in the active window stands while the
+// application has as many windows as then, that window is still active, and the bar has as many
+// menus; otherwise, and for a bar found in a window that is not active, it is found anew.
 
 // The application's menu bar (see findMenuBar); null when it has none.
 AccessibleRef knownMenuBarOf(AtspiAccessible* application);
