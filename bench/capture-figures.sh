@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Prints velquin's capture figures on a throwaway desktop under openbox with mousepad, gedit,
 # FeatherPad, xterm and the local translation endpoint, over a word selected in each, with a line
-# of text and then with a 2.5 MB image on the clipboard: the capture time (hit test, reading the
-# selection and what it needs), gesture to popover and gesture to translation, median and range
-# over the gestures. Figures only; nothing is asserted about speed.
+# of text and then with a 2.5 MB image on the clipboard, and in mousepad over a 1 KB and a 5 MB
+# document: the capture time (hit test, reading the selection and what it needs), gesture to
+# popover and gesture to translation, median and range over the gestures, and the accessibility
+# requests per capture. Figures only; nothing is asserted about speed.
 # Usage: bench/capture-figures.sh [build-folder] [gestures]   (takes about two minutes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +22,8 @@ desktop_start_endpoint 900
 desktop_start_watcher 900
 printf '%s\n' "$text" >"$DESKTOP_DIR/sample.txt"
 desktop_start_editor "$DESKTOP_DIR/sample.txt"
+# Each capture then writes how many accessibility requests it made.
+export VELQUIN_CAPTURE_STATS=1
 desktop_start_velquin "$build/src/main/velquin"
 desktop_start_applications "$text"
 

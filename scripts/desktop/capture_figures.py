@@ -7,16 +7,20 @@ desktop, for bench/capture-figures.sh.
 
 In mousepad, gedit, FeatherPad and xterm (which show TEXT), selects a word, points at it, and
 walks the gesture N times, first with only a line of text on the clipboard, then with a 2.5 MB
-image besides it (offered by the clipboard owner program). From the times velquin's log lines
-appear: the capture (from "Control double pressed" to the "translateText:" line: hit test,
-reading the selection, and whatever that needs); from the second Control press (by xdotool, whose
-own start is included) to the popover's window mapped on the screen, and to the translation's
-line. The log is looked at every 2 ms; a capture under that reads 0. Prints
-median and range of each. Every wait is bounded; nothing is asserted about speed.
+image besides it (offered by the clipboard owner program). Then mousepad's document becomes TEXT
+followed by filler up to 1 KB, and then up to 5 MB, and the gestures are walked over the same word
+again. From the times velquin's log lines appear: the capture (from "Control double pressed" to
+the "translateText:" line: hit test, reading the selection, and whatever that needs); from the
+second Control press (by xdotool, whose own start is included) to the popover's window mapped on
+the screen, and to the translation's line. The log is looked at every 2 ms; a capture under that
+reads 0. Prints median and range of each, and the accessibility requests per capture and the
+capture's time measured inside velquin from its "capture stats:" lines (velquin must run with
+VELQUIN_CAPTURE_STATS=1). Every wait is bounded; nothing is asserted about speed.
 """
 
 import argparse
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -34,6 +38,9 @@ WORD = "world"
 WAIT = 15
 MISSES_ALLOWED = 5
 EDITORS = ("mousepad", "gedit", "FeatherPad")
+DOCUMENT_SIZES = {"1 KB": 1024, "5 MB": 5 * 1024 * 1024}
+FILLER = "Lorem ipsum dolor sit amet, consectetur adipiscing elit.\n"
+STATS = re.compile(r"capture stats: (\d+) accessibility requests, ([\d.]+) ms")
 CLIPBOARDS = {
     "a line of text": {"text/plain": b"A line the user copied"},
     "a 2.5 MB image": {"text/plain": b"A line the user copied",
@@ -66,8 +73,9 @@ class MapWatch:
 
 
 def one_gesture(pid, log, maps):
-    """(capture, gesture to popover, gesture to translation) in ms, or None when the two presses
-    came too far apart for a double press on a loaded machine."""
+    """(capture, gesture to popover, gesture to translation) in ms and the capture's accessibility
+    requests, or None when the two presses came too far apart for a double press on a loaded
+    machine."""
     log.mark()
     gesture.xdotool("keydown", "Control_L", "keyup", "Control_L")
     time.sleep(0.1)
@@ -81,13 +89,23 @@ def one_gesture(pid, log, maps):
         sent, line = log.wait_for(lambda line: line.startswith("translateText: "), WAIT)
         if not line.startswith("translateText: %s, " % WORD):
             raise RuntimeError("velquin captured something else: %r" % line)
+        # Written as the capture ends, so before the translation is asked for.
+        counted = [match for match in map(STATS.match, log.texts()) if match]
+        requests, held = ((int(counted[-1].group(1)), float(counted[-1].group(2))) if counted
+                          else (float("nan"), float("nan")))
         done, _ = log.wait_for(lambda line: "] %s (src lang is " % WORD in line, WAIT)
         shown = maps.first_after(start)
     finally:
         gesture.release()
     gesture.wait_for("the popover to hide", lambda: not gesture.visible_windows(pid), WAIT)
     time.sleep(0.5)  # the next tap is no second press of this gesture
-    return (sent - pressed) * 1000, (shown - start) * 1000, (done - start) * 1000
+    return ((sent - pressed) * 1000, (shown - start) * 1000, (done - start) * 1000, requests,
+            held)
+
+
+def request_summary(samples):
+    return "median %6.1f      (min %6.1f, max %6.1f)" % (
+        statistics.median(samples), min(samples), max(samples))
 
 
 def summary(samples):
@@ -107,6 +125,22 @@ def select_in_editor(name):
     return select
 
 
+def document_in_mousepad(text, size):
+    """mousepad's document becomes TEXT followed by filler up to `size` characters, with the word
+    selected and pointed at."""
+    def select():
+        app = editor.MOUSEPAD
+        gesture.wait_for("mousepad's text", app.text_area, WAIT)
+        app.bring_to_front()
+        filler = FILLER * ((size - len(text)) // len(FILLER) + 1)
+        document = (text + "\n" + filler)[:size]
+        app.text_area().queryEditableText().setTextContents(document)
+        gesture.wait_for("mousepad's new document",
+                         lambda: app.text_area().queryText().characterCount == size, WAIT)
+        select_in_editor("mousepad")()
+    return select
+
+
 def select_in_terminal(pid, text):
     def select():
         shell = terminal.Terminal(pid, None)
@@ -123,7 +157,7 @@ def figures(options, log, maps, select, formats, folder):
     owner = clipboard.Owner(options.clipboard_owner, formats, folder)
     try:
         select()
-        samples, misses = ([], [], []), 0
+        samples, misses = ([], [], [], [], []), 0
         while len(samples[0]) < options.rounds:
             walked = one_gesture(options.pid, log, maps)
             if walked is None:
@@ -153,27 +187,50 @@ def main():
     folder = tempfile.mkdtemp(dir=os.environ["HOME"])  # inside the throwaway desktop
     targets = [(name, select_in_editor(name)) for name in EDITORS]
     targets.append(("xterm", select_in_terminal(options.terminal_pid, options.text)))
+    documents = [("mousepad, a %s document" % name, document_in_mousepad(options.text, size))
+                 for name, size in DOCUMENT_SIZES.items()]
     print("%d gestures per line; capture: hit test, reading the selection and what it needs"
           % options.rounds)
     try:
         print_figures(options, log, maps, targets, folder)
+        print_document_figures(options, log, maps, documents, folder)
     finally:
         maps.close()
     return 0
+
+
+def print_samples(title, samples, misses):
+    captures, popovers, translations, requests, held = samples
+    print(title)
+    print("  capture                            " + summary(captures))
+    print("  capture, timed inside velquin      " + summary(held))
+    print("  gesture to popover                 " + summary(popovers))
+    print("  gesture to translation (local)     " + summary(translations))
+    print("  accessibility requests per capture " + request_summary(requests))
+    if misses:
+        print("  (%d gestures missed as a double press and walked again)" % misses)
+    sys.stdout.flush()
 
 
 def print_figures(options, log, maps, targets, folder):
     for name, select in targets:
         for held, formats in CLIPBOARDS.items():
             samples, misses = figures(options, log, maps, select, formats, folder)
-            captures, popovers, translations = samples
-            print("%s, %s on the clipboard:" % (name, held))
-            print("  capture                            " + summary(captures))
-            print("  gesture to popover                 " + summary(popovers))
-            print("  gesture to translation (local)     " + summary(translations))
-            if misses:
-                print("  (%d gestures missed as a double press and walked again)" % misses)
-            sys.stdout.flush()
+            print_samples("%s, %s on the clipboard:" % (name, held), samples, misses)
+
+
+def print_document_figures(options, log, maps, documents, folder):
+    """The same gestures over a short and a long document, and how the long one compares."""
+    medians = []
+    for name, select in documents:
+        samples, misses = figures(options, log, maps, select, CLIPBOARDS["a line of text"],
+                                  folder)
+        print_samples("%s, a line of text on the clipboard:" % name, samples, misses)
+        medians.append([statistics.median(samples[index]) for index in (4, 1)])
+    (short_capture, short_popover), (long_capture, long_popover) = medians
+    print("long document against short: capture (inside velquin) %.2f\u00d7, gesture to popover "
+          "%.2f\u00d7" % (long_capture / short_capture, long_popover / short_popover))
+    sys.stdout.flush()
 
 
 if __name__ == "__main__":

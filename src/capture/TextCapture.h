@@ -1,17 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace velquin {
+
+// In UTF-16 code units, the most of a captured text that is shown and translated; a longer one
+// is cut there.
+inline constexpr std::size_t translatedTextLimit = 1500;
 
 // What the translation controller needs from the capture operations of `AccessibilityManager`.
 class TextCapture {
 public:
     virtual ~TextCapture() = default;
 
-    // The text under the pointer, holding at least one letter, or no value. Remembers the
-    // element it used for a later paste.
+    // The text under the pointer, holding at least one letter, or no value; one longer than
+    // `translatedTextLimit` may come back cut a little past it. Remembers the element it used
+    // for a later paste.
     virtual std::optional<std::u16string> getStringForCurrentUIElement() = 0;
     // The text shown by the Books reader, or no value.
     virtual std::optional<std::u16string> getStringForBooksApp() = 0;

@@ -1,10 +1,12 @@
 #include "capture/AccessibilityManager.h"
+#include "capture/AttributeTexts.h"
 #include "capture/CharacterSets.h"
 #include "capture/ElementUtilities.h"
 #include "capture/PasswordFields.h"
+#include "capture/RememberedAnswers.h"
 #include "capture/ScreenPointConversion.h"
 #include "capture/SelectedText.h"
-#include "capture/ValueDescription.h"
+#include "capture/TextCapture.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/PointerLocation.h"
@@ -18,10 +20,6 @@ std::optional<AXUIElement>& storedElement() {
     static std::optional<AXUIElement> element;
     return element;
 }
-
-// The attributes whose texts are the candidates, in the order that breaks ties.
-constexpr const char* textAttributes[] = {AXAttribute::value, AXAttribute::title, AXAttribute::help,
-                                          AXAttribute::description};
 
 std::optional<AXUIElement> focusedWindow(const AXUIElement& systemWide) {
     const auto application =
@@ -55,7 +53,9 @@ std::optional<std::u16string> AccessibilityManager::getStringForCurrentUIElement
         platform.log->write("At least we found a focused window ");
     }
     storedElement() = element;
-    if (capturingWouldReachPasswordField(*element)) {
+    // Within one capture each answer is asked for once; the stored element asks anew.
+    const auto remembered = rememberingAnswers(*element);
+    if (capturingWouldReachPasswordField(remembered)) {
         platform.log->write(passwordFieldSkipped);
         return std::nullopt;
     }
@@ -63,19 +63,12 @@ std::optional<std::u16string> AccessibilityManager::getStringForCurrentUIElement
     // Read where the application exposes its selection; the Copy press, with its wait and its
     // pasteboard round trip, only where it does not. The local element, not the stored one:
     // work run during the Copy wait may capture again.
-    auto copied = readSelectedText(*element);
+    auto copied = readSelectedText(remembered);
     if (!copied) {
-        copied = clickCopyMenuCommandForApplicationThatContainsAXElement(element);
+        copied = clickCopyMenuCommandForApplicationThatContainsAXElement(remembered);
     }
 
-    std::optional<std::u16string> longest;
-    for (const auto* attribute : textAttributes) {
-        auto text = descriptionOfAttributeValue(*element, attribute);
-        // Strictly longer, in UTF-16 code units: on a tie the earlier attribute stays.
-        if (containsLetters(text) && (!longest || text->size() > longest->size())) {
-            longest = std::move(text);
-        }
-    }
+    auto longest = longestAttributeText(remembered, translatedTextLimit);
     if (containsLetters(copied)) {
         return copied;
     }

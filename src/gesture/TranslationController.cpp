@@ -6,7 +6,7 @@
 namespace velquin {
 namespace {
 
-constexpr std::size_t textLimit = 1500;
+constexpr std::size_t textLimit = translatedTextLimit;
 constexpr char16_t truncationSuffix[] = u"...";
 constexpr char16_t noTextToTranslate[] = u"No text to translate";
 constexpr char booksBundleIdentifier[] = "com.apple.iBooksX";

@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -58,6 +59,7 @@ inline constexpr char press[] = "AXPress";
 
 class AXUIElement;
 struct AXValue;
+struct AXValuePrefix;
 
 // A number as the element gives it; booleans come as the integers 0 and 1.
 struct AXNumber {
@@ -117,6 +119,9 @@ public:
 
     virtual std::optional<std::vector<std::string>> copyAttributeNames() const = 0;
     virtual std::optional<AXValue> copyAttributeValue(std::string_view attribute) const = 0;
+    // The "AXValue" attribute, of which a long text need be read only as far as its first
+    // `units` UTF-16 code units; by default the whole value, read as copyAttributeValue does.
+    virtual std::optional<AXValuePrefix> copyValuePrefix(std::size_t units) const;
     // Whether setting the attribute can succeed: false for a read-only element or an attribute
     // the element does not take.
     virtual bool isAttributeSettable(std::string_view attribute) const = 0;
@@ -131,6 +136,9 @@ public:
     virtual std::u16string description() const = 0;
     // The process of the element's application; no value when it cannot be told.
     virtual std::optional<int> processIdentifier() const = 0;
+    // Whether `other` refers to the same element of the same application, told without asking
+    // it; by default only the same reference does.
+    virtual bool isSameElement(const AccessibilityElement& other) const { return this == &other; }
 };
 
 // An owned handle to an element; never empty (absence is spelt std::optional<AXUIElement>).
@@ -143,6 +151,7 @@ public:
         return reference_->copyAttributeNames();
     }
     std::optional<AXValue> copyAttributeValue(std::string_view attribute) const;
+    std::optional<AXValuePrefix> copyValuePrefix(std::size_t units) const;
     bool isAttributeSettable(std::string_view attribute) const {
         return reference_->isAttributeSettable(attribute);
     }
@@ -155,6 +164,9 @@ public:
     }
     std::u16string description() const { return reference_->description(); }
     std::optional<int> processIdentifier() const { return reference_->processIdentifier(); }
+    bool isSameElement(const AXUIElement& other) const {
+        return reference_->isSameElement(*other.reference_);
+    }
 
     // For a backend to find its own reference again.
     const AccessibilityElement& reference() const { return *reference_; }
@@ -175,6 +187,25 @@ struct AXValue {
 
 inline std::optional<AXValue> AXUIElement::copyAttributeValue(std::string_view attribute) const {
     return reference_->copyAttributeValue(attribute);
+}
+
+// What was read of a value that may be a long text.
+struct AXValuePrefix {
+    // The whole value; for a text that is not `complete`, its first code units, at least as many
+    // as were asked for.
+    AXValue value;
+    bool complete = true;
+    // Of a text that is not complete: its whole length is at least this many UTF-16 code units.
+    std::size_t minimumLength = 0;
+};
+
+inline std::optional<AXValuePrefix> AccessibilityElement::copyValuePrefix(std::size_t) const {
+    auto value = copyAttributeValue(AXAttribute::value);
+    return value ? std::optional<AXValuePrefix>(AXValuePrefix{std::move(*value)}) : std::nullopt;
+}
+
+inline std::optional<AXValuePrefix> AXUIElement::copyValuePrefix(std::size_t units) const {
+    return reference_->copyValuePrefix(units);
 }
 
 class Accessibility {

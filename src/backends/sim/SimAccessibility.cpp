@@ -5,13 +5,15 @@ namespace {
 
 class SimSystemWideElement final : public AccessibilityElement {
 public:
-    explicit SimSystemWideElement(const SimAccessibility& accessibility)
+    explicit SimSystemWideElement(SimAccessibility& accessibility)
         : accessibility_(accessibility) {}
 
     std::optional<std::vector<std::string>> copyAttributeNames() const override {
+        accessibility_.noteSystemWideQuery();
         return std::vector<std::string>{AXAttribute::focusedApplication};
     }
     std::optional<AXValue> copyAttributeValue(std::string_view attribute) const override {
+        accessibility_.noteSystemWideQuery();
         if (attribute != AXAttribute::focusedApplication) {
             return std::nullopt;
         }
@@ -23,13 +25,14 @@ public:
     bool setAttributeValue(std::string_view, const AXValue&) const override { return false; }
     bool performAction(std::string_view) const override { return false; }
     std::optional<AXUIElement> copyElementAtPosition(float x, float y) const override {
+        accessibility_.noteSystemWideQuery();
         return accessibility_.elementAtPosition({x, y});
     }
     std::u16string description() const override { return u"<AXUIElement System Wide>"; }
     std::optional<int> processIdentifier() const override { return std::nullopt; }
 
 private:
-    const SimAccessibility& accessibility_;
+    SimAccessibility& accessibility_;
 };
 
 } // namespace
@@ -58,6 +61,21 @@ std::optional<AXUIElement> SimAccessibility::elementAtPosition(Point point) cons
         }
     }
     return std::nullopt;
+}
+
+std::uint64_t SimAccessibility::queryCount() const {
+    auto count = systemWideQueries_;
+    for (const auto& application : applications_) {
+        count += application->queries().total;
+    }
+    return count;
+}
+
+void SimAccessibility::forgetQueries() {
+    systemWideQueries_ = 0;
+    for (const auto& application : applications_) {
+        application->forgetQueries();
+    }
 }
 
 std::optional<AXUIElement> SimAccessibility::focusedApplication() const {

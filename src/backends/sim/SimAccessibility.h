@@ -3,6 +3,7 @@
 #include "backends/sim/SimApplication.h"
 #include "platform/Accessibility.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,11 +26,18 @@ public:
     std::optional<AXUIElement> elementAtPosition(Point point) const;
     std::optional<AXUIElement> focusedApplication() const;
 
+    // Every query so far, of the system-wide element and of the applications' elements, failed
+    // ones included; forgetQueries() starts the count again.
+    std::uint64_t queryCount() const;
+    void forgetQueries();
+    void noteSystemWideQuery() { ++systemWideQueries_; }
+
 private:
     SimRunLoop& runLoop_;
     SimPasteboard& pasteboard_;
     std::vector<std::unique_ptr<SimApplication>> applications_;
     SimApplication* focused_ = nullptr;
+    std::uint64_t systemWideQueries_ = 0;
 };
 
 } // namespace velquin

@@ -8,7 +8,7 @@ SimApplication::SimApplication(SimRunLoop& runLoop, SimPasteboard& pasteboard, i
                                std::u16string name)
     : runLoop_(runLoop)
     , pasteboard_(pasteboard)
-    , process_(std::make_shared<SimProcess>(SimProcess{pid, true}))
+    , process_(std::make_shared<SimProcess>(SimProcess{pid, true, {}}))
     , root_(std::make_shared<SimElement>(process_, std::weak_ptr<SimElement>(),
                                          AXRole::application)) {
     root_->set(AXAttribute::title, AXValue{std::move(name)});

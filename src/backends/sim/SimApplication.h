@@ -59,6 +59,10 @@ public:
     // Puts `text` over the selection at once, leaving the caret after it.
     void replaceSelection(const std::u16string& text);
 
+    // What its elements were asked since it started or since forgetQueries().
+    const SimQueries& queries() const { return process_->queries; }
+    void forgetQueries() { process_->queries = {}; }
+
     // From now on every query of its elements fails.
     void quit() { process_->running = false; }
     bool isRunning() const { return process_->running; }

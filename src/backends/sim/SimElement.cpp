@@ -20,6 +20,10 @@ public:
         const auto element = element_.lock();
         return element ? element->attributeValue(attribute) : std::nullopt;
     }
+    std::optional<AXValuePrefix> copyValuePrefix(std::size_t units) const override {
+        const auto element = element_.lock();
+        return element ? element->valuePrefix(units) : std::nullopt;
+    }
     bool isAttributeSettable(std::string_view attribute) const override {
         const auto element = element_.lock();
         return element && element->isAttributeSettable(attribute);
@@ -43,6 +47,12 @@ public:
     std::optional<int> processIdentifier() const override {
         const auto element = element_.lock();
         return element ? element->processIdentifier() : std::nullopt;
+    }
+
+    bool isSameElement(const AccessibilityElement& other) const override {
+        const auto* reference = dynamic_cast<const SimElementReference*>(&other);
+        const auto element = element_.lock();
+        return reference != nullptr && element && element == reference->element();
     }
 
     std::shared_ptr<SimElement> element() const { return element_.lock(); }
@@ -124,7 +134,13 @@ std::shared_ptr<SimElement> SimElement::hitTest(Point point) {
     return frame_ ? shared_from_this() : nullptr;
 }
 
+void SimElement::noteQuery(std::string_view attribute) const {
+    ++process_->queries.total;
+    ++process_->queries.reads[{this, std::string(attribute)}];
+}
+
 std::optional<std::vector<std::string>> SimElement::attributeNames() const {
+    noteQuery("(names)");
     if (!process_->running) {
         return std::nullopt;
     }
@@ -148,6 +164,35 @@ std::optional<std::vector<std::string>> SimElement::attributeNames() const {
 }
 
 std::optional<AXValue> SimElement::attributeValue(std::string_view attribute) const {
+    noteQuery(attribute);
+    auto value = answer(attribute);
+    const auto* text = value ? value->get<std::u16string>() : nullptr;
+    if (text != nullptr && attribute == AXAttribute::value) {
+        process_->queries.valueUnitsRead += text->size();
+    }
+    return value;
+}
+
+std::optional<AXValuePrefix> SimElement::valuePrefix(std::size_t units) const {
+    noteQuery("AXValue (prefix)");
+    auto value = answer(AXAttribute::value);
+    if (!value) {
+        return std::nullopt;
+    }
+    auto* text = std::get_if<std::u16string>(&value->value);
+    if (text == nullptr) {
+        return AXValuePrefix{std::move(*value)};
+    }
+    const auto length = text->size();
+    const bool complete = length <= units;
+    if (!complete) {
+        text->resize(units);
+    }
+    process_->queries.valueUnitsRead += text->size();
+    return AXValuePrefix{std::move(*value), complete, complete ? 0 : length};
+}
+
+std::optional<AXValue> SimElement::answer(std::string_view attribute) const {
     if (!process_->running) {
         return std::nullopt;
     }
@@ -173,6 +218,7 @@ std::optional<AXValue> SimElement::attributeValue(std::string_view attribute) co
 }
 
 bool SimElement::performAction(std::string_view action) {
+    ++process_->queries.total;
     if (!process_->running || action != AXAction::press || !pressHandler_) {
         return false;
     }
@@ -185,10 +231,12 @@ bool SimElement::performAction(std::string_view action) {
 }
 
 bool SimElement::isAttributeSettable(std::string_view attribute) const {
+    ++process_->queries.total;
     return process_->running && setHandlers_.find(attribute) != setHandlers_.end();
 }
 
 bool SimElement::setAttributeValue(std::string_view attribute, const AXValue& value) {
+    ++process_->queries.total;
     const auto handler = setHandlers_.find(attribute);
     if (!process_->running || handler == setHandlers_.end()) {
         return false;

@@ -2,6 +2,7 @@
 
 #include "platform/Accessibility.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,10 +12,23 @@
 
 namespace velquin {
 
+class SimElement;
+
+// What the elements of one application were asked: every query counts, also one that fails.
+struct SimQueries {
+    std::uint64_t total = 0;
+    // How often each attribute of each element had its names or value read; names are counted
+    // under "(names)", a value read only in part under "AXValue (prefix)".
+    std::map<std::pair<const SimElement*, std::string>, int> reads;
+    // UTF-16 code units of the texts handed out as "AXValue", whole or in part.
+    std::uint64_t valueUnitsRead = 0;
+};
+
 // The process behind a simulated application's elements: once it has quit, none answers.
 struct SimProcess {
     int pid = 0;
     bool running = true;
+    SimQueries queries;
 };
 
 // One element of a simulated application's tree. The tree owns its elements; handles hold them
@@ -50,8 +64,11 @@ public:
     std::shared_ptr<SimElement> hitTest(Point point);
 
     // The answers to the queries of the accessibility interface; empty when the process quit.
+    // Each is counted in the process's queries.
     std::optional<std::vector<std::string>> attributeNames() const;
     std::optional<AXValue> attributeValue(std::string_view attribute) const;
+    // "AXValue", of which a text longer than `units` is handed out only that far.
+    std::optional<AXValuePrefix> valuePrefix(std::size_t units) const;
     bool isAttributeSettable(std::string_view attribute) const;
     bool setAttributeValue(std::string_view attribute, const AXValue& value);
     bool performAction(std::string_view action);
@@ -59,6 +76,9 @@ public:
     std::optional<int> processIdentifier() const;
 
 private:
+    void noteQuery(std::string_view attribute) const;
+    std::optional<AXValue> answer(std::string_view attribute) const;
+
     std::shared_ptr<SimProcess> process_;
     std::weak_ptr<SimElement> parent_;
     std::vector<std::shared_ptr<SimElement>> children_;

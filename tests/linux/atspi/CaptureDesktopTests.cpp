@@ -3,8 +3,11 @@
 #include "backends/linux/atspi/AtspiAccessibility.h"
 #include "backends/linux/atspi/AtspiElement.h"
 #include "backends/linux/atspi/AtspiFocus.h"
+#include "backends/linux/atspi/AtspiRequests.h"
 #include "backends/sim/SimDesktop.h"
 #include "capture/AccessibilityManager.h"
+#include "capture/MenuCommandSearch.h"
+#include "capture/TextCapture.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -62,6 +65,21 @@ AccessibleRef findPasswordText(AccessibleRef accessible) {
     for (std::size_t next = 0; next < pending.size() && next < 500; ++next) {
         const auto node = pending[next];
         if (roleOf(node.get()) == ATSPI_ROLE_PASSWORD_TEXT) {
+            return node;
+        }
+        for (auto& child : childrenOf(node.get()).value_or(std::vector<AccessibleRef>{})) {
+            pending.push_back(std::move(child));
+        }
+    }
+    return {};
+}
+
+// The first element of `role` below `accessible`, breadth first.
+AccessibleRef findRole(AccessibleRef accessible, AtspiRole role) {
+    std::vector<AccessibleRef> pending{std::move(accessible)};
+    for (std::size_t next = 0; next < pending.size() && next < 500; ++next) {
+        const auto node = pending[next];
+        if (roleOf(node.get()) == role) {
             return node;
         }
         for (auto& child : childrenOf(node.get()).value_or(std::vector<AccessibleRef>{})) {
@@ -239,6 +257,89 @@ TEST_F(CaptureDesktopTest, AnApplicationThatAnswersLateButInTimeIsRead) {
     }
     std::cout << "capture over the late application took " << millisecondsSince(start) << " ms\n";
     EXPECT_EQ(captured, toUtf16(document));
+}
+
+} // namespace
+} // namespace velquin
+
+namespace velquin {
+namespace {
+
+TEST_F(CaptureDesktopTest, ALongDocumentCostsNoMoreRequestsAndIsReadOnlyAsFarAsItIsShown) {
+    const auto mousepad = startMousepad();
+    const auto view = findRole(applicationNamed("mousepad"), ATSPI_ROLE_TEXT);
+    ASSERT_TRUE(view);
+    const auto text = GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(view.get()));
+    const auto editable =
+        GObjectRef<AtspiEditableText>::adopt(atspi_accessible_get_editable_text_iface(view.get()));
+    ASSERT_TRUE(text && editable);
+    // Long enough that reading it whole would show, short enough to be set within a request.
+    const std::string filler(512 * 1024, 'x');
+    for (const auto& [name, contents] : {std::pair{"short", std::string(document)},
+                                         std::pair{"long", document + (" " + filler)}}) {
+        GErrorSlot error;
+        atspi_editable_text_set_text_contents(editable.get(), contents.c_str(), error.out());
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                GErrorSlot countError;
+                return atspi_text_get_character_count(text.get(), countError.out()) ==
+                       static_cast<gint>(contents.size());
+            },
+            patience))
+            << name;
+        // "quick", then nothing selected.
+        ASSERT_TRUE(atspi_text_add_selection(text.get(), 4, 9, error.out())) << name;
+        const auto before = requestCount();
+        EXPECT_EQ(captureAt(inMousepadText), u"quick") << name;
+        std::cout << name << " document: " << requestCount() - before << " requests\n";
+        atspi_text_remove_selection(text.get(), 0, error.out());
+        const auto whole = captureAt(inMousepadText);
+        ASSERT_TRUE(whole) << name;
+        EXPECT_EQ(whole->size(), std::min(contents.size(), translatedTextLimit + 1)) << name;
+        EXPECT_EQ(whole->substr(0, 20), u"The quick brown fox ") << name;
+    }
+}
+
+} // namespace
+} // namespace velquin
+
+namespace velquin {
+namespace {
+
+TEST_F(CaptureDesktopTest, TheMenuBarIsWalkedOnceAndThenOnlyCheckedWhileTheWindowsStay) {
+    const auto mousepad = startMousepad();
+    const auto application = AtspiElement::handle(applicationNamed("mousepad"));
+    struct Search {
+        std::vector<std::u16string> titles;
+        std::uint64_t requests = 0;
+    };
+    const auto search = [&] {
+        Search found;
+        const auto before = requestCount();
+        forEachMenuCommandItem(application, u"C", [&](const AXUIElement& item) {
+            found.titles.push_back(stringOf(item, AXAttribute::title).value_or(u""));
+        });
+        found.requests = requestCount() - before;
+        return found;
+    };
+    // This mousepad's menu bar is not known yet.
+    const auto first = search();
+    // Copy is enabled only while something is selected.
+    const auto view = findRole(applicationNamed("mousepad"), ATSPI_ROLE_TEXT);
+    ASSERT_TRUE(view);
+    const auto text = GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(view.get()));
+    GErrorSlot error;
+    ASSERT_TRUE(text && atspi_text_add_selection(text.get(), 4, 9, error.out()));
+    Search second;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            second = search();
+            return !second.titles.empty();
+        },
+        patience));
+    std::cout << "menu search: " << first.requests << " requests, then " << second.requests << "\n";
+    EXPECT_EQ(second.titles, std::vector<std::u16string>{u"Copy"});
+    EXPECT_LT(second.requests * 2, first.requests);
 }
 
 } // namespace

@@ -8,9 +8,13 @@
 #include "AtspiRoleNames.h"
 #include "AtspiTextSelection.h"
 #include "ElementAttributes.h"
+#include "KnownMenuBars.h"
 #include "MenuAccelerator.h"
 #include "MenuBarOrder.h"
 #include "platform/Text.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace velquin {
 namespace {
@@ -33,32 +37,18 @@ std::optional<AXValue> textValue(const std::optional<std::string>& text) {
     return AXValue{toUtf16(std::string_view(cleaned).substr(0, end + 1))};
 }
 
-// Whether it has an interface may be a request of its own.
-bool hasText(AtspiAccessible* accessible) {
-    return askApplicationOf(accessible, [&] {
-        return static_cast<bool>(
-            GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(accessible)));
-    });
-}
-
-bool holdsValue(AtspiAccessible* accessible) {
-    return hasText(accessible) || askApplicationOf(accessible, [&] {
-               return static_cast<bool>(
-                   GObjectRef<AtspiValue>::adopt(atspi_accessible_get_value_iface(accessible)));
-           });
-}
-
 AXValue number(std::int64_t value) {
     return AXValue{AXNumber{value}};
 }
 
 std::optional<AXValue> enabledValue(AtspiAccessible* accessible) {
-    const auto enabled = hasState(accessible, ATSPI_STATE_ENABLED);
-    const auto sensitive = hasState(accessible, ATSPI_STATE_SENSITIVE);
-    if (!enabled || !sensitive) {
+    const auto states = stateSetOf(accessible);
+    if (!states) {
         return std::nullopt;
     }
-    return number(*enabled || *sensitive ? 1 : 0);
+    const bool enabled = atspi_state_set_contains(states.get(), ATSPI_STATE_ENABLED) != FALSE;
+    const bool sensitive = atspi_state_set_contains(states.get(), ATSPI_STATE_SENSITIVE) != FALSE;
+    return number(enabled || sensitive ? 1 : 0);
 }
 
 std::optional<MenuAccelerator> acceleratorOf(AtspiAccessible* item) {
@@ -76,13 +66,14 @@ AXValue::List handles(std::vector<AccessibleRef> accessibles) {
 }
 
 std::optional<AXValue> menuBarChildren(const AccessibleRef& menuBar) {
-    const auto menus = childrenOf(menuBar.get());
-    if (!menus) {
+    const auto known = knownMenusOf(menuBar);
+    if (!known) {
         return std::nullopt;
     }
+    const auto& menus = known->menus;
     AXValue::List list;
-    for (const auto& slot : menuBarOrder(menus->size(), findEditMenu(*menus))) {
-        list.push_back(AXValue{slot ? AtspiElement::handle((*menus)[*slot])
+    for (const auto& slot : menuBarOrder(menus.size(), known->editMenu)) {
+        list.push_back(AXValue{slot ? AtspiElement::handle(menus[*slot])
                                     : AtspiElement::handle(menuBar, ElementView::standInBarItem)});
     }
     return AXValue{std::move(list)};
@@ -90,12 +81,16 @@ std::optional<AXValue> menuBarChildren(const AccessibleRef& menuBar) {
 
 } // namespace
 
-AtspiElement::AtspiElement(AccessibleRef accessible, ElementView view)
+AtspiElement::AtspiElement(AccessibleRef accessible, ElementView view,
+                           std::optional<AtspiRole> knownRole)
     : accessible_(std::move(accessible))
-    , view_(view) {}
+    , view_(view)
+    , role_(knownRole)
+    , roleCapture_(currentCapture()) {}
 
-AXUIElement AtspiElement::handle(AccessibleRef accessible, ElementView view) {
-    return AXUIElement(std::make_shared<AtspiElement>(std::move(accessible), view));
+AXUIElement AtspiElement::handle(AccessibleRef accessible, ElementView view,
+                                 std::optional<AtspiRole> knownRole) {
+    return AXUIElement(std::make_shared<AtspiElement>(std::move(accessible), view, knownRole));
 }
 
 // Each query below asks the application several things; one that has stopped answering is
@@ -104,7 +99,7 @@ std::optional<std::vector<std::string>> AtspiElement::copyAttributeNames() const
     if (isSilentApplication(accessible_.get())) {
         return std::nullopt;
     }
-    const auto role = roleOf(accessible_.get());
+    const auto role = liveRole();
     if (!role) {
         return std::nullopt;
     }
@@ -113,10 +108,10 @@ std::optional<std::vector<std::string>> AtspiElement::copyAttributeNames() const
                                         AXAttribute::children, AXAttribute::enabled};
     }
     ElementTraits traits{*role};
-    traits.holdsValue = holdsValue(accessible_.get());
-    traits.hasText = hasText(accessible_.get());
+    traits.hasText = hasTextInterface(accessible_.get());
+    traits.holdsValue = traits.hasText || hasValueInterface(accessible_.get());
     if (isMenuItemRole(*role) && !isMenuInBar(*role)) {
-        const auto accelerator = acceleratorOf(accessible_.get());
+        const auto accelerator = cachedAccelerator();
         traits.hasAccelerator = accelerator.has_value();
         traits.hasCommandCharacter = accelerator && accelerator->character;
     }
@@ -127,7 +122,11 @@ std::optional<AXValue> AtspiElement::copyAttributeValue(std::string_view attribu
     if (isSilentApplication(accessible_.get())) {
         return std::nullopt;
     }
-    const auto role = roleOf(accessible_.get());
+    // Answered from what is known of the element alone, these must still find its application
+    // there.
+    const bool answeredLocally =
+        attribute == AXAttribute::role || attribute == AXAttribute::subrole;
+    const auto role = answeredLocally ? liveRole() : cachedRole();
     if (!role) {
         return std::nullopt;
     }
@@ -140,6 +139,33 @@ std::optional<AXValue> AtspiElement::copyAttributeValue(std::string_view attribu
         return valueOfStandIn(attribute);
     }
     return std::nullopt;
+}
+
+std::optional<AXValuePrefix> AtspiElement::copyValuePrefix(std::size_t units) const {
+    if (view_ != ElementView::asItIs) {
+        return AccessibilityElement::copyValuePrefix(units);
+    }
+    if (isSilentApplication(accessible_.get())) {
+        return std::nullopt;
+    }
+    const auto role = cachedRole();
+    if (!role || !answersAttribute(*role, AXAttribute::value)) {
+        return std::nullopt;
+    }
+    // Asked for in characters, each of which is at least one UTF-16 code unit.
+    const auto characters =
+        static_cast<gint>(std::min<std::size_t>(units, std::numeric_limits<gint>::max()));
+    const auto prefix = textPrefixOf(accessible_.get(), characters);
+    if (!prefix) {
+        const auto current = numberOf(accessible_.get());
+        return current ? std::optional<AXValuePrefix>(AXValuePrefix{AXValue{AXNumber{*current}}})
+                       : std::nullopt;
+    }
+    auto text = toUtf16(prefix->text);
+    const bool complete = prefix->characterCount <= characters;
+    const auto minimumLength =
+        std::max(text.size(), static_cast<std::size_t>(prefix->characterCount));
+    return AXValuePrefix{AXValue{std::move(text)}, complete, complete ? 0 : minimumLength};
 }
 
 std::optional<AXValue> AtspiElement::valueAsItIs(AtspiRole role, std::string_view attribute) const {
@@ -182,7 +208,7 @@ std::optional<AXValue> AtspiElement::valueAsItIs(AtspiRole role, std::string_vie
         if (!isMenuItemRole(role) || isMenuInBar(role)) {
             return std::nullopt;
         }
-        const auto accelerator = acceleratorOf(accessible);
+        const auto accelerator = cachedAccelerator();
         if (!accelerator) {
             return std::nullopt;
         }
@@ -219,7 +245,7 @@ std::optional<AXValue> AtspiElement::childrenAsItIs(AtspiRole role) const {
     }
     // The product looks for the menu bar among the application's children.
     if (role == ATSPI_ROLE_APPLICATION) {
-        if (auto menuBar = findMenuBar(accessible_.get())) {
+        if (auto menuBar = knownMenuBarOf(accessible_.get())) {
             children->push_back(std::move(menuBar));
         }
     }
@@ -247,10 +273,10 @@ std::optional<AXValue> AtspiElement::parentAsItIs(AtspiRole role) const {
     if (parentRole == ATSPI_ROLE_MENU) {
         const auto grandparent = parentOf(parent.get());
         if (grandparent && roleOf(grandparent.get()) == ATSPI_ROLE_MENU_BAR) {
-            return AXValue{handle(std::move(parent), ElementView::menuOfBarItem)};
+            return AXValue{handle(std::move(parent), ElementView::menuOfBarItem, parentRole)};
         }
     }
-    return AXValue{handle(std::move(parent))};
+    return AXValue{handle(std::move(parent), ElementView::asItIs, parentRole)};
 }
 
 std::optional<AXValue> AtspiElement::focusedUIElementAsItIs(AtspiRole role) const {
@@ -302,8 +328,47 @@ bool AtspiElement::isMenuInBar(AtspiRole role) const {
     if (role != ATSPI_ROLE_MENU) {
         return false;
     }
-    const auto parent = parentOf(accessible_.get());
-    return parent && roleOf(parent.get()) == ATSPI_ROLE_MENU_BAR;
+    if (!menuInBar_) {
+        const auto parent = parentOf(accessible_.get());
+        menuInBar_ = parent && roleOf(parent.get()) == ATSPI_ROLE_MENU_BAR;
+    }
+    return *menuInBar_;
+}
+
+// A role does not change while the element lives; once known it need not be asked again where
+// the request that follows would fail anyway once the application has gone.
+std::optional<AtspiRole> AtspiElement::cachedRole() const {
+    return role_ ? role_ : liveRole();
+}
+
+// Where the answer rests on the role alone, it is asked again, unless it was asked in the
+// capture that runs.
+std::optional<AtspiRole> AtspiElement::liveRole() const {
+    const auto capture = currentCapture();
+    if (role_ && capture != 0 && roleCapture_ == capture) {
+        return role_;
+    }
+    const auto role = roleOf(accessible_.get());
+    if (role) {
+        role_ = role;
+        roleCapture_ = capture;
+    }
+    return role;
+}
+
+// Its names and its two command attributes all come from the accelerator.
+std::optional<MenuAccelerator> AtspiElement::cachedAccelerator() const {
+    if (!accelerator_) {
+        accelerator_ = acceleratorOf(accessible_.get());
+    }
+    return *accelerator_;
+}
+
+bool AtspiElement::isSameElement(const AccessibilityElement& other) const {
+    // The bus library keeps one object per element of an application while it is held.
+    const auto* element = dynamic_cast<const AtspiElement*>(&other);
+    return element != nullptr && element->accessible_.get() == accessible_.get() &&
+           element->view_ == view_;
 }
 
 bool AtspiElement::performAction(std::string_view action) const {
@@ -325,7 +390,7 @@ bool AtspiElement::isAttributeSettable(std::string_view attribute) const {
         isSilentApplication(accessible_.get())) {
         return false;
     }
-    const auto role = roleOf(accessible_.get());
+    const auto role = cachedRole();
     return role && answersAttribute(*role, attribute) && isEditableText(accessible_.get());
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "AtspiQueries.h"
+#include "MenuAccelerator.h"
 #include "platform/Accessibility.h"
+
+#include <cstdint>
 
 namespace velquin {
 
@@ -15,20 +18,28 @@ enum class ElementView { asItIs, menuOfBarItem, standInBarItem };
 // application; once it has quit, every query fails.
 class AtspiElement final : public AccessibilityElement {
 public:
-    // For a stand-in, `accessible` is the menu bar it stands in.
-    AtspiElement(AccessibleRef accessible, ElementView view);
-    static AXUIElement handle(AccessibleRef accessible, ElementView view = ElementView::asItIs);
+    // For a stand-in, `accessible` is the menu bar it stands in. A role already asked of the
+    // application need not be asked again.
+    AtspiElement(AccessibleRef accessible, ElementView view,
+                 std::optional<AtspiRole> knownRole = std::nullopt);
+    static AXUIElement handle(AccessibleRef accessible, ElementView view = ElementView::asItIs,
+                              std::optional<AtspiRole> knownRole = std::nullopt);
 
     std::optional<std::vector<std::string>> copyAttributeNames() const override;
     std::optional<AXValue> copyAttributeValue(std::string_view attribute) const override;
+    std::optional<AXValuePrefix> copyValuePrefix(std::size_t units) const override;
     bool isAttributeSettable(std::string_view attribute) const override;
     bool setAttributeValue(std::string_view attribute, const AXValue& value) const override;
     bool performAction(std::string_view action) const override;
     std::optional<AXUIElement> copyElementAtPosition(float x, float y) const override;
     std::u16string description() const override;
     std::optional<int> processIdentifier() const override;
+    bool isSameElement(const AccessibilityElement& other) const override;
 
 private:
+    std::optional<AtspiRole> cachedRole() const;
+    std::optional<AtspiRole> liveRole() const;
+    std::optional<MenuAccelerator> cachedAccelerator() const;
     std::optional<AXValue> valueAsItIs(AtspiRole role, std::string_view attribute) const;
     std::optional<AXValue> valueOfMenuOfBarItem(std::string_view attribute) const;
     std::optional<AXValue> valueOfStandIn(std::string_view attribute) const;
@@ -39,6 +50,12 @@ private:
 
     AccessibleRef accessible_;
     ElementView view_;
+    // Asked once for the element's life, in the capture noted (0: outside one); a failed role is
+    // asked again.
+    mutable std::optional<AtspiRole> role_;
+    mutable std::uint64_t roleCapture_ = 0;
+    mutable std::optional<bool> menuInBar_;
+    mutable std::optional<std::optional<MenuAccelerator>> accelerator_;
 };
 
 } // namespace velquin

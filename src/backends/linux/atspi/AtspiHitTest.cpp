@@ -1,7 +1,6 @@
 #include "AtspiHitTest.h"
 
 #include "AtspiPopups.h"
-#include "AtspiRequests.h"
 #include "AtspiTreeWalk.h"
 
 #include <limits>
@@ -70,18 +69,10 @@ AccessibleRef descend(TreeWalk& walk, AccessibleRef current, Point point) {
     return current;
 }
 
-// Whether it has the interface may be a request of its own.
-bool hasText(AtspiAccessible* accessible) {
-    return askApplicationOf(accessible, [&] {
-        return static_cast<bool>(
-            GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(accessible)));
-    });
-}
-
 // Qt's text views: the deepest element is the viewport, which has neither text nor name; the
 // text is the view around it.
 AccessibleRef withTextAround(AccessibleRef found, Point point) {
-    if (hasText(found.get()) || !nameOf(found.get()).value_or("").empty()) {
+    if (hasTextInterface(found.get()) || !nameOf(found.get()).value_or("").empty()) {
         return found;
     }
     auto ancestor = parentOf(found.get());
@@ -91,7 +82,7 @@ AccessibleRef withTextAround(AccessibleRef found, Point point) {
             break;
         }
         const auto extents = extentsOf(ancestor.get());
-        if (hasText(ancestor.get()) && extents && holds(*extents, point)) {
+        if (hasTextInterface(ancestor.get()) && extents && holds(*extents, point)) {
             return ancestor;
         }
         ancestor = parentOf(ancestor.get());

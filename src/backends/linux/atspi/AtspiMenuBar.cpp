@@ -42,14 +42,14 @@ bool isCopyOrPaste(AtspiAccessible* item) {
 
 } // namespace
 
-AccessibleRef findMenuBar(AtspiAccessible* application) {
+FoundMenuBar findMenuBar(AtspiAccessible* application) {
     auto windows = childrenOf(application).value_or(std::vector<AccessibleRef>{});
     std::stable_partition(windows.begin(), windows.end(), [](const AccessibleRef& window) {
         return hasState(window.get(), ATSPI_STATE_ACTIVE).value_or(false);
     });
-    for (const auto& window : windows) {
+    for (auto& window : windows) {
         if (auto menuBar = menuBarBelow(window.get())) {
-            return menuBar;
+            return {std::move(menuBar), std::move(window)};
         }
     }
     return {};

@@ -7,9 +7,13 @@
 
 namespace velquin {
 
-// The menu bar of the application's active window, else of its first window that has one;
-// null when none has.
-AccessibleRef findMenuBar(AtspiAccessible* application);
+// The menu bar of the application's active window, else of its first window that has one, and
+// that window; null when none has.
+struct FoundMenuBar {
+    AccessibleRef menuBar;
+    AccessibleRef window;
+};
+FoundMenuBar findMenuBar(AtspiAccessible* application);
 
 // Which of the menus holds Copy or Paste, known by their accelerators Control+C and Control+V.
 std::optional<std::size_t> findEditMenu(const std::vector<AccessibleRef>& menus);

@@ -2,6 +2,7 @@
 
 #include "AtspiRequests.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace velquin {
@@ -16,7 +17,26 @@ std::optional<std::string> owned(gchar* string, const GErrorSlot& error) {
     return std::string(string);
 }
 
+template <typename Interface>
+bool hasInterface(AtspiAccessible* accessible, Interface* (*get)(AtspiAccessible*)) {
+    const auto check = [&] {
+        return static_cast<bool>(GObjectRef<Interface>::adopt(get(accessible)));
+    };
+    if (accessible != nullptr && (accessible->cached_properties & ATSPI_CACHE_INTERFACES) != 0) {
+        return check();
+    }
+    return askApplicationOf(accessible, check);
+}
+
 } // namespace
+
+bool hasTextInterface(AtspiAccessible* accessible) {
+    return hasInterface(accessible, atspi_accessible_get_text_iface);
+}
+
+bool hasValueInterface(AtspiAccessible* accessible) {
+    return hasInterface(accessible, atspi_accessible_get_value_iface);
+}
 
 std::optional<AtspiRole> roleOf(AtspiAccessible* accessible) {
     return askApplicationOf(accessible, [&]() -> std::optional<AtspiRole> {
@@ -124,6 +144,24 @@ std::optional<std::string> textOf(AtspiAccessible* accessible) {
         }
         auto* content = atspi_text_get_text(text.get(), 0, count, error.out());
         return owned(content, error);
+    });
+}
+
+std::optional<TextPrefix> textPrefixOf(AtspiAccessible* accessible, gint characters) {
+    return askApplicationOf(accessible, [&]() -> std::optional<TextPrefix> {
+        const auto text = GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(accessible));
+        if (!text) {
+            return std::nullopt;
+        }
+        GErrorSlot error;
+        const auto count = atspi_text_get_character_count(text.get(), error.out());
+        if (error.failed() || count < 0) {
+            return std::nullopt;
+        }
+        auto content = owned(
+            atspi_text_get_text(text.get(), 0, std::min(count, characters), error.out()), error);
+        return content ? std::optional<TextPrefix>(TextPrefix{std::move(*content), count})
+                       : std::nullopt;
     });
 }
 

@@ -27,8 +27,19 @@ std::optional<bool> hasState(AtspiAccessible* accessible, AtspiStateType state);
 GObjectRef<AtspiStateSet> stateSetOf(AtspiAccessible* accessible);
 // Answered by the bus daemon, never by the application itself.
 std::optional<int> processIdOf(AtspiAccessible* accessible);
+// Whether the element has the Text or the Value interface: a request the first time, answered
+// by the bus library afterwards, which keeps an element's interfaces for its life.
+bool hasTextInterface(AtspiAccessible* accessible);
+bool hasValueInterface(AtspiAccessible* accessible);
 // The whole text of the Text interface.
 std::optional<std::string> textOf(AtspiAccessible* accessible);
+// The start of the Text interface's text, at most `characters` of them, and how many characters
+// the whole text has. The application counts in characters (GTK) or in UTF-16 code units (Qt).
+struct TextPrefix {
+    std::string text;
+    gint characterCount = 0;
+};
+std::optional<TextPrefix> textPrefixOf(AtspiAccessible* accessible, gint characters);
 // The current number of the Value interface.
 std::optional<double> numberOf(AtspiAccessible* accessible);
 std::optional<int> actionIndex(AtspiAccessible* accessible, const char* name);

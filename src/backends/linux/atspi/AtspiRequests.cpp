@@ -16,7 +16,29 @@ const char* busNameOf(AtspiAccessible* accessible) {
     return application != nullptr ? application->bus_name : nullptr;
 }
 
+std::uint64_t requestsSent = 0;
+std::uint64_t capturesStarted = 0;
+int capturesRunning = 0;
+
 } // namespace
+
+std::uint64_t requestCount() {
+    return requestsSent;
+}
+
+CaptureInProgress::CaptureInProgress() {
+    if (capturesRunning++ == 0) {
+        ++capturesStarted;
+    }
+}
+
+CaptureInProgress::~CaptureInProgress() {
+    --capturesRunning;
+}
+
+std::uint64_t currentCapture() {
+    return capturesRunning > 0 ? capturesStarted : 0;
+}
 
 void applyRequestTimeouts() {
     constexpr int noStartupAllowance = -1;
@@ -31,6 +53,7 @@ bool isSilentApplication(AtspiAccessible* accessible) {
 
 void noteRequestOutcome(AtspiAccessible* accessible, std::chrono::steady_clock::time_point started,
                         bool failed) {
+    ++requestsSent;
     const auto* busName = busNameOf(accessible);
     if (!failed || busName == nullptr) {
         return;

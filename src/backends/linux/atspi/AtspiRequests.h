@@ -2,6 +2,7 @@
 
 #include <atspi/atspi.h>
 #include <chrono>
+#include <cstdint>
 
 namespace velquin {
 
@@ -24,6 +25,23 @@ bool isSilentApplication(AtspiAccessible* accessible);
 // Takes note of a request to the application of `accessible` that started at `started`.
 void noteRequestOutcome(AtspiAccessible* accessible, std::chrono::steady_clock::time_point started,
                         bool failed);
+
+// How many requests this process has sent to other applications so far (those answered by the
+// bus daemon itself not included); for the capture figures.
+std::uint64_t requestCount();
+
+// While a capture runs, what it already learnt may be relied on: an element's role asked within
+// it need not be asked again to tell that its application is still there. Captures may nest;
+// the outermost one counts.
+class CaptureInProgress {
+public:
+    CaptureInProgress();
+    ~CaptureInProgress();
+    CaptureInProgress(const CaptureInProgress&) = delete;
+    CaptureInProgress& operator=(const CaptureInProgress&) = delete;
+};
+// Tells the running capture from every other; 0 while none runs.
+std::uint64_t currentCapture();
 
 // Runs `request`, which asks the application of `accessible` something and returns a result
 // that converts to false on failure, unless that application is silent (then an empty result).

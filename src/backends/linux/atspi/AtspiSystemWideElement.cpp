@@ -3,17 +3,43 @@
 #include "AtspiElement.h"
 #include "AtspiFocus.h"
 #include "AtspiHitTest.h"
+#include "AtspiRequests.h"
 #include "X11WindowElement.h"
 #include "X11WindowStack.h"
 #include "backends/linux/ui/AccessibilityCoordinates.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
 namespace velquin {
+namespace {
+
+bool capturesCounted() {
+    const char* wanted = std::getenv("VELQUIN_CAPTURE_STATS");
+    return wanted != nullptr && std::string_view(wanted) == "1";
+}
+
+} // namespace
 
 AtspiSystemWideElement::AtspiSystemWideElement(std::shared_ptr<const X11Connection> x11, int ownPid,
                                                bool connected)
     : x11_(std::move(x11))
     , ownPid_(ownPid)
-    , connected_(connected) {}
+    , connected_(connected)
+    , requestsBefore_(capturesCounted() ? std::optional<std::uint64_t>(requestCount())
+                                        : std::nullopt) {}
+
+AtspiSystemWideElement::~AtspiSystemWideElement() {
+    if (requestsBefore_) {
+        const std::chrono::duration<double, std::milli> held =
+            std::chrono::steady_clock::now() - created_;
+        std::fprintf(stderr, "capture stats: %llu accessibility requests, %.2f ms\n",
+                     static_cast<unsigned long long>(requestCount() - *requestsBefore_),
+                     held.count());
+        std::fflush(stderr);
+    }
+}
 
 std::optional<std::vector<std::string>> AtspiSystemWideElement::copyAttributeNames() const {
     if (!connected_) {

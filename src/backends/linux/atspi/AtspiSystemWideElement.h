@@ -1,8 +1,11 @@
 #pragma once
 
+#include "AtspiRequests.h"
 #include "X11Connection.h"
 #include "platform/Accessibility.h"
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 
 namespace velquin {
@@ -11,9 +14,16 @@ namespace velquin {
 // found by choosing the X window there and descending into its application; a window whose
 // client is not on the bus is itself the element there. Windows of `ownPid` are looked through,
 // never asked. Without the accessibility bus it answers nothing.
+//
+// A capture holds one such element from its start to its end; with VELQUIN_CAPTURE_STATS=1 in
+// the environment, its release writes how many requests went to other applications meanwhile,
+// and how long it was held.
 class AtspiSystemWideElement final : public AccessibilityElement {
 public:
     AtspiSystemWideElement(std::shared_ptr<const X11Connection> x11, int ownPid, bool connected);
+    ~AtspiSystemWideElement() override;
+    AtspiSystemWideElement(const AtspiSystemWideElement&) = delete;
+    AtspiSystemWideElement& operator=(const AtspiSystemWideElement&) = delete;
 
     std::optional<std::vector<std::string>> copyAttributeNames() const override;
     std::optional<AXValue> copyAttributeValue(std::string_view attribute) const override;
@@ -28,6 +38,9 @@ private:
     std::shared_ptr<const X11Connection> x11_;
     int ownPid_;
     bool connected_;
+    CaptureInProgress capture_;
+    std::optional<std::uint64_t> requestsBefore_;
+    std::chrono::steady_clock::time_point created_ = std::chrono::steady_clock::now();
 };
 
 } // namespace velquin

@@ -25,6 +25,16 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
+// The bus library keeps the toolkit's name and version once asked: asking again is no request.
+template <typename Ask>
+std::optional<std::string> toolkitText(AtspiAccessible* application, const gchar* known, Ask ask) {
+    const auto read = [&] {
+        GErrorSlot error;
+        return owned(ask(application, error.out()), error);
+    };
+    return known != nullptr ? read() : askApplicationOf(application, read);
+}
+
 } // namespace
 
 bool reportsWindowRelativeExtents(std::string_view toolkitName, std::string_view toolkitVersion) {
@@ -59,14 +69,11 @@ std::vector<AccessibleRef> childrenUpTo(AtspiAccessible* parent, std::size_t lim
 }
 
 TreeWalk::TreeWalk(AtspiAccessible* application) {
-    const auto name = askApplicationOf(application, [&] {
-        GErrorSlot error;
-        return owned(atspi_accessible_get_toolkit_name(application, error.out()), error);
-    });
-    const auto version = askApplicationOf(application, [&] {
-        GErrorSlot error;
-        return owned(atspi_accessible_get_toolkit_version(application, error.out()), error);
-    });
+    const auto* known = application != nullptr ? application->parent.app : nullptr;
+    const auto name = toolkitText(application, known ? known->toolkit_name : nullptr,
+                                  atspi_accessible_get_toolkit_name);
+    const auto version = toolkitText(application, known ? known->toolkit_version : nullptr,
+                                     atspi_accessible_get_toolkit_version);
     windowRelative_ = reportsWindowRelativeExtents(name.value_or(""), version.value_or(""));
 }
 

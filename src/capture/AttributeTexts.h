@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Accessibility.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace velquin {
+
+// The longest of the element's attribute texts that holds a letter ("AXValue", "AXTitle",
+// "AXHelp", "AXDescription"; on equal lengths in UTF-16 code units the earlier), or no value.
+// A value longer than `limit` units is read, and comes back, only a little past `limit`: no more
+// of it is ever shown or sent.
+std::optional<std::u16string> longestAttributeText(const AXUIElement& element, std::size_t limit);
+
+} // namespace velquin
