@@ -1,9 +1,7 @@
 #pragma once
 
+#include "backends/sim/SimExchanges.h"
 #include "platform/HttpSession.h"
-
-#include <mutex>
-#include <vector>
 
 namespace velquin {
 
@@ -13,29 +11,20 @@ class SimHttpSession final : public HttpSession {
 public:
     std::shared_ptr<HttpTask> startTask(HttpRequest request, HttpCompletion completion) override;
 
-    std::size_t requestCount() const;
-    HttpRequest request(std::size_t index) const;
-    bool isRunning(std::size_t index) const;
-    bool wasCancelled(std::size_t index) const;
+    std::size_t requestCount() const { return exchanges_.count(); }
+    HttpRequest request(std::size_t index) const { return exchanges_.request(index); }
+    bool isRunning(std::size_t index) const { return exchanges_.isRunning(index); }
+    bool wasCancelled(std::size_t index) const { return exchanges_.wasCancelled(index); }
     // Completes a running request with `result`; a finished one is left alone.
-    void respond(std::size_t index, HttpResult result);
+    void respond(std::size_t index, HttpResult result) {
+        exchanges_.finish(index, std::move(result), false);
+    }
     void respondWithBody(std::size_t index, std::string body) {
         respond(index, HttpResult{std::move(body), 200, {}});
     }
 
 private:
-    struct Exchange {
-        HttpRequest request;
-        HttpCompletion completion;
-        bool running = true;
-        bool cancelled = false;
-    };
-    class Task;
-
-    void finish(std::size_t index, HttpResult result, bool cancelled);
-
-    mutable std::mutex mutex_;
-    std::vector<Exchange> exchanges_;
+    SimExchanges<HttpRequest, HttpResult> exchanges_;
 };
 
 } // namespace velquin

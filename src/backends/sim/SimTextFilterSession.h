@@ -1,10 +1,7 @@
 #pragma once
 
+#include "backends/sim/SimExchanges.h"
 #include "platform/TextFilterSession.h"
-
-#include <cstddef>
-#include <mutex>
-#include <vector>
 
 namespace velquin {
 
@@ -15,25 +12,16 @@ public:
     std::shared_ptr<TextFilterTask> startTask(TextFilterRequest request,
                                               TextFilterCompletion completion) override;
 
-    std::size_t requestCount() const;
-    TextFilterRequest request(std::size_t index) const;
-    bool wasCancelled(std::size_t index) const;
+    std::size_t requestCount() const { return exchanges_.count(); }
+    TextFilterRequest request(std::size_t index) const { return exchanges_.request(index); }
+    bool wasCancelled(std::size_t index) const { return exchanges_.wasCancelled(index); }
     // Completes an unanswered task with `result`; an answered one is left alone.
-    void respond(std::size_t index, TextFilterResult result);
+    void respond(std::size_t index, TextFilterResult result) {
+        exchanges_.finish(index, std::move(result), false);
+    }
 
 private:
-    struct Exchange {
-        TextFilterRequest request;
-        TextFilterCompletion completion;
-        bool running = true;
-        bool cancelled = false;
-    };
-    class Task;
-
-    void finish(std::size_t index, TextFilterResult result, bool cancelled);
-
-    mutable std::mutex mutex_;
-    std::vector<Exchange> exchanges_;
+    SimExchanges<TextFilterRequest, TextFilterResult> exchanges_;
 };
 
 } // namespace velquin
