@@ -53,23 +53,23 @@ public:
         return memory_->recall(memory_->names, element_, attributeNamesKey,
                                [&] { return element_.copyAttributeNames(); });
     }
+    // The memory keeps the answers as the element gave them, and each caller gets them with
+    // remembering handles: a handle kept in the memory would keep the memory alive.
     std::optional<AXValue> copyAttributeValue(std::string_view attribute) const override {
-        return memory_->recall(memory_->values, element_, attribute, [&] {
-            auto value = element_.copyAttributeValue(attribute);
-            if (value) {
-                rememberElementsIn(*value);
-            }
-            return value;
-        });
+        auto value = memory_->recall(memory_->values, element_, attribute,
+                                     [&] { return element_.copyAttributeValue(attribute); });
+        if (value) {
+            rememberElementsIn(*value);
+        }
+        return value;
     }
     std::optional<AXValuePrefix> copyValuePrefix(std::size_t units) const override {
-        return memory_->recall(memory_->prefixes, element_, std::to_string(units), [&] {
-            auto prefix = element_.copyValuePrefix(units);
-            if (prefix) {
-                rememberElementsIn(prefix->value);
-            }
-            return prefix;
-        });
+        auto prefix = memory_->recall(memory_->prefixes, element_, std::to_string(units),
+                                      [&] { return element_.copyValuePrefix(units); });
+        if (prefix) {
+            rememberElementsIn(prefix->value);
+        }
+        return prefix;
     }
     bool isAttributeSettable(std::string_view attribute) const override {
         return element_.isAttributeSettable(attribute);
