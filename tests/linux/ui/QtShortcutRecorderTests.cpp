@@ -1,6 +1,7 @@
 #include "backends/linux/ui/QtLayoutWindow.h"
 #include "backends/linux/ui/QtShortcutKeys.h"
 #include "backends/linux/ui/QtWindowLayouts.h"
+#include "backends/sim/SimLog.h"
 #include "platform/KeyEventPoster.h"
 #include "platform/ShortcutArchive.h"
 
@@ -13,14 +14,10 @@
 namespace velquin {
 namespace {
 
-struct NoLog : Log {
-    void write(std::string_view) override {}
-};
-
 constexpr char key[] = "TypingModeKeyboardShortcut";
 
 struct ShortcutPreferences : testing::Test {
-    NoLog log;
+    SimLog log;
     PreferencesStore preferences{log, std::nullopt};
     QtWindowLayouts layouts{preferences, log};
     std::vector<std::string> stored;

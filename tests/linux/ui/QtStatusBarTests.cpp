@@ -1,5 +1,6 @@
 #include "QtWait.h"
 #include "backends/linux/ui/QtStatusBar.h"
+#include "backends/sim/SimLog.h"
 #include "support/TemporaryDirectory.h"
 
 #include <QImage>
@@ -8,10 +9,6 @@
 namespace velquin {
 namespace {
 
-struct NoLog : Log {
-    void write(std::string_view) override {}
-};
-
 std::shared_ptr<MenuItem> item(std::u16string title, MenuItem::Action action) {
     return std::make_shared<MenuItem>(std::move(title), std::move(action), u"");
 }
@@ -19,7 +16,7 @@ std::shared_ptr<MenuItem> item(std::u16string title, MenuItem::Action action) {
 struct StatusItemOnQt : testing::Test {
     TemporaryDirectory folder;
     QtNamedImages images{QString::fromStdString(folder.path().string())};
-    NoLog log;
+    SimLog log;
     QtStatusBar statusBar{images, log};
     std::shared_ptr<StatusItem> item_ = statusBar.statusItemWithLength(VariableStatusItemLength);
     QtStatusItem& statusItem = dynamic_cast<QtStatusItem&>(*item_);

@@ -2,6 +2,7 @@
 #include "backends/linux/ui/PanelTextEdit.h"
 #include "backends/linux/ui/QtPanel.h"
 #include "backends/linux/ui/QtWindowLayouts.h"
+#include "backends/sim/SimLog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,10 +10,6 @@
 
 namespace velquin {
 namespace {
-
-struct NoLog : Log {
-    void write(std::string_view) override {}
-};
 
 // Answers layout as the product's growing field does: the field editor's height while there is
 // one, asked again after each change.
@@ -64,7 +61,7 @@ void type(QWidget& widget, const QString& text) {
 }
 
 struct TypingPanel : testing::Test {
-    NoLog log;
+    SimLog log;
     PreferencesStore preferences{log, std::nullopt};
     QtWindowLayouts layouts{preferences, log};
     LoadedPanel loaded = layouts.loadPanel("SpotlightWindowController").value();

@@ -2,6 +2,7 @@
 #include "QtWait.h"
 #include "TestDesktop.h"
 #include "backends/linux/ui/QtStatusBar.h"
+#include "backends/sim/SimLog.h"
 #include "support/TemporaryDirectory.h"
 
 #include <QApplication>
@@ -13,10 +14,6 @@ namespace velquin {
 namespace {
 
 using namespace std::chrono_literals;
-
-struct NoLog : Log {
-    void write(std::string_view) override {}
-};
 
 // What a program writes, read while this process's event loop runs: the program may be asking
 // this process over the bus meanwhile.
@@ -75,7 +72,7 @@ protected:
 
     TemporaryDirectory folder;
     QtNamedImages images{QString::fromStdString(folder.path().string())};
-    NoLog log;
+    SimLog log;
     QtStatusBar statusBar{images, log};
 };
 

@@ -4,15 +4,12 @@
 #include "TestX11Desktop.h"
 #include "backends/linux/ui/QtPanel.h"
 #include "backends/linux/ui/QtWindowLayouts.h"
+#include "backends/sim/SimLog.h"
 
 #include <gtest/gtest.h>
 
 namespace velquin {
 namespace {
-
-struct NoLog : Log {
-    void write(std::string_view) override {}
-};
 
 // Closes the panel when it stops being key, as the product does.
 struct ClosingDelegate : PanelDelegate {
@@ -28,7 +25,7 @@ struct ClosingDelegate : PanelDelegate {
 // The typing panel on a desktop with a window manager, with another client's window in front.
 struct TypingPanelOnX11 : testing::Test {
     FocusHolder front{TestX11Desktop::display().name()};
-    NoLog log;
+    SimLog log;
     PreferencesStore preferences{log, std::nullopt};
     QtWindowLayouts layouts{preferences, log};
     LoadedPanel loaded = layouts.loadPanel("SpotlightWindowController").value();

@@ -4,7 +4,7 @@
 
 namespace velquin {
 
-// Posts nothing: no other application is driven by key events yet.
+// Posts nothing: stands in where the display has no XTest, so no key reaches another application.
 class NoKeyEventPoster final : public KeyEventPoster {
 public:
     void postToPid(int, const KeyEvent&) override {}
