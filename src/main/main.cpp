@@ -159,10 +159,8 @@ int main(int argc, char** argv) {
     platform.runLoop = &runLoop;
     platform.clock = &clock;
     platform.log = &log;
-    platform.preferences = &preferences;
     platform.pointer = &pointer;
     platform.workspace = &workspace;
-    platform.keyEvents = &keyEvents;
     platform.http = &http;
     platform.machineIdentity = &machineIdentity;
     platform.settings = &settings;

@@ -27,10 +27,8 @@ struct SimDesktop {
         services.runLoop = &runLoop;
         services.clock = &clock;
         services.log = &log;
-        services.preferences = &preferences;
         services.pointer = &pointer;
         services.workspace = &workspace;
-        services.keyEvents = &keyEvents;
         services.http = &http;
         services.accessibility = &accessibility;
         services.pasteboard = &pasteboard;
