@@ -1,6 +1,6 @@
 #include "platform/PreferencesFileFormat.h"
 
-#include "platform/ShallowJson.h"
+#include "platform/BoundedJson.h"
 
 #include <cmath>
 #include <limits>
@@ -122,7 +122,7 @@ bool hasLayout(const nlohmann::json& document) {
 
 PreferencesFileContents parsePreferencesFile(std::string_view text) {
     PreferencesFileContents contents;
-    const auto document = parseShallowJson(text, maxDepth, contents.problem);
+    const auto document = parseBoundedJson(text, maxDepth, contents.problem);
     if (!document) {
         contents.problem = "not JSON (" + contents.problem + ")";
         return contents;

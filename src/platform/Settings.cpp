@@ -1,7 +1,7 @@
 #include "platform/Settings.h"
 
+#include "platform/BoundedJson.h"
 #include "platform/RegularFileRead.h"
-#include "platform/ShallowJson.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -68,7 +68,7 @@ Settings loadSettings(const std::filesystem::path& file, Log& log) {
 Settings parseSettings(std::string_view text, const std::string& name, Log& log) {
     Settings settings;
     std::string problem;
-    const auto document = parseShallowJson(text, maxDepth, problem);
+    const auto document = parseBoundedJson(text, maxDepth, problem);
     if (!document) {
         markUnusable(settings, log, "Settings file " + name + " is not JSON (" + problem + ")");
         return settings;

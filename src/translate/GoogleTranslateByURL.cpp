@@ -1,8 +1,8 @@
 #include "translate/GoogleTranslateByURL.h"
 
+#include "platform/BoundedJson.h"
 #include "platform/Text.h"
 #include "platform/UrlValidation.h"
-#include "translate/BoundedJson.h"
 #include "translate/TranslationAddress.h"
 
 #include <mutex>

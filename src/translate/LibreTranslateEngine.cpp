@@ -1,8 +1,8 @@
 #include "translate/LibreTranslateEngine.h"
 
+#include "platform/BoundedJson.h"
 #include "platform/Text.h"
 #include "platform/UrlValidation.h"
-#include "translate/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 #include <utility>

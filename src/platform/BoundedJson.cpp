@@ -1,4 +1,4 @@
-#include "translate/BoundedJson.h"
+#include "platform/BoundedJson.h"
 
 namespace velquin {
 namespace {
