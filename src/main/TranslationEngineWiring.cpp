@@ -5,9 +5,9 @@
 namespace velquin {
 
 TranslationEngineFactory translationEngineFromSettings(const Settings& settings, HttpSession& http,
-                                                       TextFilterSession& textFilters, Log& log) {
-    return [&settings, &http, &textFilters, &log] {
-        return makeTranslationEngine(settings, {http, &textFilters, log});
+                                                       TextFilterSession* textFilters, Log& log) {
+    return [&settings, &http, textFilters, &log] {
+        return makeTranslationEngine(settings, {http, textFilters, log});
     };
 }
 

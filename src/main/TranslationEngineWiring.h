@@ -9,8 +9,8 @@
 namespace velquin {
 
 // Builds, when the application starts, the engine the settings choose. The services must
-// outlive the engine.
+// outlive the engine; `textFilters` may be null where no chosen engine runs programs.
 TranslationEngineFactory translationEngineFromSettings(const Settings& settings, HttpSession& http,
-                                                       TextFilterSession& textFilters, Log& log);
+                                                       TextFilterSession* textFilters, Log& log);
 
 } // namespace velquin

@@ -48,11 +48,13 @@
 #include "platform/SettingsProblemNotification.h"
 #include "platform/StderrLog.h"
 #include "platform/Text.h"
+#include "translate/TranslationEngineChoice.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 
 using namespace velquin;
@@ -91,9 +93,14 @@ int main(int argc, char** argv) {
         return std::make_unique<CurlHttpSession>(
             CurlHttpSession::Options{.caBundlePath = settings.caBundlePath});
     });
-    // The offline engine's pipelines; like HTTP, their completions post to the run loop.
-    PosixTextFilterSession textFilters;
-    const auto engine = translationEngineFromSettings(settings, http, textFilters, log);
+    // The offline engine's pipelines, only where an engine runs them (a worker thread); like
+    // HTTP, their completions post to the run loop.
+    std::optional<PosixTextFilterSession> textFilters;
+    if (needsTextFilters(settings)) {
+        textFilters.emplace();
+    }
+    const auto engine =
+        translationEngineFromSettings(settings, http, textFilters ? &*textFilters : nullptr, log);
 
     QtClock clock;
     QtPointerLocation pointer;

@@ -39,6 +39,10 @@ std::unique_ptr<TranslationEngine> engineNamed(const std::string& name, const Se
 
 } // namespace
 
+bool needsTextFilters(const Settings& settings) {
+    return settings.translationEngine == "apertium" || settings.fallbackEngine == "apertium";
+}
+
 std::unique_ptr<TranslationEngine>
 makeTranslationEngine(const Settings& settings, const TranslationEngineServices& services) {
     if (settings.unusableBecause) {

@@ -21,6 +21,10 @@ struct TranslationEngineServices {
 // is set. Unusable settings, a name that is not known, or an engine its settings leave unusable
 // give an engine that refuses every translation (as the chosen engine), or are logged and left
 // out (as the fallback).
+// Whether the engines the settings name run filter programs, so that a session for them is worth
+// its worker thread.
+bool needsTextFilters(const Settings& settings);
+
 std::unique_ptr<TranslationEngine> makeTranslationEngine(const Settings& settings,
                                                          const TranslationEngineServices& services);
 
