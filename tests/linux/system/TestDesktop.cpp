@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <chrono>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -12,6 +13,28 @@ namespace {
 // Long enough for any one test suite; the programs end by themselves after it.
 constexpr std::chrono::seconds lifetime(180);
 constexpr std::chrono::seconds startWait(15);
+
+// A session bus that starts no service on demand: a test starts what it needs itself. The
+// desktop portals a GTK application asks for at start would otherwise be started with an
+// empty environment, and may stall that application for the whole D-Bus time-out.
+std::string writeBusConfiguration(const std::filesystem::path& folder) {
+    const auto file = folder / "session.conf";
+    std::ofstream(file)
+        << R"xml(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)xml";
+    return file.string();
+}
 
 } // namespace
 
@@ -28,7 +51,8 @@ TestDisplay::TestDisplay()
 
 TestSessionBus::TestSessionBus(const TestDisplay& display)
     : environment_(display.environment())
-    , daemon_({"dbus-daemon", "--session", "--nofork", "--nosyslog", "--print-address={fd}",
+    , daemon_({"dbus-daemon", "--config-file=" + writeBusConfiguration(directory_.path()),
+               "--nofork", "--nosyslog", "--print-address={fd}",
                "--address=unix:path=" + (directory_.path() / "bus").string()},
               {}, lifetime) {
     const auto address = daemon_.readLine(startWait);
