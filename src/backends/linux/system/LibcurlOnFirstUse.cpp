@@ -2,34 +2,20 @@
 // it. With the TLS, authentication and compression libraries it brings, libcurl is several
 // megabytes of resident memory, which a status-bar program idling in the background has no use
 // for until it first translates.
+#include "backends/linux/system/LazyLibrary.h"
+
 #include <cstdarg>
-#include <cstdio>
-#include <cstdlib>
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 namespace {
 
-void* libcurlSymbol(const char* name) {
-    static void* const library = [] {
-        void* loaded = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (loaded == nullptr) {
-            // As the dynamic loader would have failed at start.
-            std::fprintf(stderr, "velquin: %s\n", dlerror());
-            std::abort();
-        }
-        return loaded;
-    }();
-    void* found = dlsym(library, name);
-    if (found == nullptr) {
-        std::fprintf(stderr, "velquin: libcurl has no %s\n", name);
-        std::abort();
-    }
-    return found;
+velquin::LazyLibrary& libcurlLibrary() {
+    static velquin::LazyLibrary library("libcurl.so.4");
+    return library;
 }
 
 template <typename Function> Function* libcurl(const char* name) {
-    return reinterpret_cast<Function*>(libcurlSymbol(name));
+    return libcurlLibrary().function<Function>(name);
 }
 
 using AnyFunction = void (*)();
