@@ -42,23 +42,29 @@ bool insertThroughEditableText(const std::vector<AXUIElement>& candidates,
 }
 
 // Offers the text as plain text only for the duration of `paste`, then gives the user's items
-// back.
-template <typename Paste> void withTextOnPasteboard(const std::u16string& text, Paste paste) {
+// back. `paste` says whether it asked the application for anything worth waiting for.
+template <typename Paste> bool withTextOnPasteboard(const std::u16string& text, Paste paste) {
     auto& platform = Platform::current();
     auto& pasteboard = *platform.pasteboard;
     const auto snapshot = PasteboardSnapshot::save(pasteboard);
     pasteboard.clearContents();
     pasteboard.declareTypes({PasteboardType::string});
     pasteboard.setString(text, PasteboardType::string);
-    paste();
-    platform.runLoop->runFor(otherApplicationWaitSeconds);
+    const bool asked = paste();
+    if (asked) {
+        platform.runLoop->runFor(otherApplicationWaitSeconds);
+    }
     snapshot.restore(pasteboard);
+    return asked;
 }
 
 bool pasteThroughMenuCommands(const AXUIElement& application, const std::u16string& text) {
     bool pressed = false;
     forEachMenuCommandItem(application, u"V", [&](const AXUIElement& item) {
-        withTextOnPasteboard(text, [&] { item.performAction(AXAction::press); });
+        withTextOnPasteboard(text, [&] {
+            item.performAction(AXAction::press);
+            return true;
+        });
         pressed = true;
     });
     return pressed;
@@ -84,8 +90,8 @@ bool pasteWithKeystroke(const std::optional<AXUIElement>& focused, const std::u1
     event.characters = u"v";
     event.charactersIgnoringModifiers = u"v";
     event.timestamp = platform.clock->uptime();
-    withTextOnPasteboard(text, [&] { platform.keyEventPoster->postToPid(*pid, event); });
-    return true;
+    return withTextOnPasteboard(text,
+                                [&] { return platform.keyEventPoster->postToPid(*pid, event); });
 }
 
 } // namespace

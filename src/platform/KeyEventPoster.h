@@ -38,8 +38,8 @@ class KeyEventPoster {
 public:
     virtual ~KeyEventPoster() = default;
     // Delivers `event` to the process `pid` as if typed, whatever application is in front.
-    // Nothing tells whether it arrived.
-    virtual void postToPid(int pid, const KeyEvent& event) = 0;
+    // False when it was not sent; true tells only that it was sent, not that it arrived.
+    virtual bool postToPid(int pid, const KeyEvent& event) = 0;
 };
 
 } // namespace velquin

@@ -101,6 +101,15 @@ TEST_F(SelectionAndInsertionTest, WithoutEditableTextThePasteCommandThenTheKeyst
     EXPECT_EQ(seen,
               (std::vector<std::vector<SimPasteboardItem>>{{SimPasteboard::stringItem(u"!")}}));
     EXPECT_EQ(desktop.pasteboard.items(), restored(userItems()));
+
+    // A keystroke that could not be sent pasted nothing, and nothing waits for it.
+    desktop.keyEventPoster.refuse();
+    const auto uptime = desktop.runLoop.uptime();
+    EXPECT_FALSE(AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
+        root.element(), u"?", std::nullopt));
+    EXPECT_EQ(editor.text(), u"Hallo world");
+    EXPECT_EQ(desktop.runLoop.uptime(), uptime);
+    EXPECT_EQ(desktop.pasteboard.items(), restored(userItems()));
 }
 
 TEST_F(SelectionAndInsertionTest, NothingToPasteIntoIsReportedNotPretendedAway) {

@@ -18,12 +18,19 @@ public:
         friend bool operator==(const Posted&, const Posted&) = default;
     };
 
-    void postToPid(int pid, const KeyEvent& event) override {
+    bool postToPid(int pid, const KeyEvent& event) override {
+        if (refusing_) {
+            return false;
+        }
         posted_.push_back({pid, event});
         if (const auto listener = listeners_.find(pid); listener != listeners_.end()) {
             listener->second(event);
         }
+        return true;
     }
+
+    // Refuses every event from now on, as a poster does that finds the focus elsewhere.
+    void refuse() { refusing_ = true; }
 
     void listen(int pid, Listener listener) { listeners_[pid] = std::move(listener); }
     void stopListening(int pid) { listeners_.erase(pid); }
@@ -32,6 +39,7 @@ public:
 private:
     std::map<int, Listener> listeners_;
     std::vector<Posted> posted_;
+    bool refusing_ = false;
 };
 
 } // namespace velquin

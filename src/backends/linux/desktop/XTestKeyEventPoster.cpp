@@ -95,19 +95,19 @@ bool XTestKeyEventPoster::focusFrontWindowOf(int pid) {
     return inputFocusBelongsTo(connection, netWmPid, owner);
 }
 
-void XTestKeyEventPoster::postToPid(int pid, const KeyEvent& event) {
+bool XTestKeyEventPoster::postToPid(int pid, const KeyEvent& event) {
     const auto keySym = keySymForKeyCode(event.keyCode);
     const ::KeyCode key = keySym ? XKeysymToKeycode(display_, *keySym) : 0;
     if (key == 0) {
         log_.write("No X key for key code " + std::to_string(event.keyCode) + ": not sent");
-        return;
+        return false;
     }
     // XTest types into whatever has the focus: a key meant for one application must never
     // reach another.
     if (!focusFrontWindowOf(pid)) {
         log_.write("The keyboard focus is not in a window of process " + std::to_string(pid) +
                    ": key not sent");
-        return;
+        return false;
     }
     const Window root = DefaultRootWindow(display_);
     const Atom marker = XInternAtom(display_, postedKeysMarkerAtom, False);
@@ -137,6 +137,7 @@ void XTestKeyEventPoster::postToPid(int pid, const KeyEvent& event) {
     }
     XDeleteProperty(display_, root, marker);
     XSync(display_, False);
+    return true;
 }
 
 } // namespace velquin

@@ -27,7 +27,7 @@ public:
     XTestKeyEventPoster(const XTestKeyEventPoster&) = delete;
     XTestKeyEventPoster& operator=(const XTestKeyEventPoster&) = delete;
 
-    void postToPid(int pid, const KeyEvent& event) override;
+    bool postToPid(int pid, const KeyEvent& event) override;
 
 private:
     XTestKeyEventPoster(Log& log, _XDisplay* display)

@@ -7,7 +7,7 @@ namespace velquin {
 // Posts nothing: stands in where the display has no XTest, so no key reaches another application.
 class NoKeyEventPoster final : public KeyEventPoster {
 public:
-    void postToPid(int, const KeyEvent&) override {}
+    bool postToPid(int, const KeyEvent&) override { return false; }
 };
 
 } // namespace velquin
