@@ -32,19 +32,30 @@ void markUnusable(Settings& settings, Log& log, const std::string& why) {
     reportProblem(settings, log, why + "; translations are off until it is fixed");
 }
 
+bool holdsPemCertificate(std::string_view bytes) {
+    return bytes.find("-----BEGIN CERTIFICATE-----") != std::string_view::npos ||
+           bytes.find("-----BEGIN TRUSTED CERTIFICATE-----") != std::string_view::npos;
+}
+
 void checkCertificateBundle(Settings& settings, const std::filesystem::path& file, Log& log) {
     if (settings.caBundlePath.empty()) {
         return;
     }
     const auto bundle = readRegularFile(settings.caBundlePath, maxCertificateBytes);
-    if (bundle.outcome == RegularFileContents::Outcome::Read) {
+    const auto named =
+        "Certificate file " + settings.caBundlePath + " named by caBundlePath in " + file.string();
+    if (bundle.outcome != RegularFileContents::Outcome::Read) {
+        reportProblem(settings, log,
+                      named + " cannot be read: " +
+                          (bundle.outcome == RegularFileContents::Outcome::Missing
+                               ? "no such file"
+                               : bundle.problem));
         return;
     }
-    reportProblem(settings, log,
-                  "Certificate file " + settings.caBundlePath + " named by caBundlePath in " +
-                      file.string() + " cannot be read: " +
-                      (bundle.outcome == RegularFileContents::Outcome::Missing ? "no such file"
-                                                                               : bundle.problem));
+    // Only PEM certificates are loaded from it: a file without one makes every request fail.
+    if (!holdsPemCertificate(bundle.bytes)) {
+        reportProblem(settings, log, named + " holds no PEM certificate");
+    }
 }
 
 } // namespace

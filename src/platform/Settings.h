@@ -52,8 +52,8 @@ struct Settings {
 // defaults. A file that cannot be read, is not a regular file or is not a JSON object, or whose
 // members that choose where the text goes (translationHost, translationEngine,
 // libreTranslateUrl) are of the wrong type, is unusable. Any other member of the wrong type keeps
-// its default. A caBundlePath naming a file that cannot be read is a problem. Each problem is
-// also a log line.
+// its default. A caBundlePath naming a file that cannot be read or holds no PEM certificate is a
+// problem. Each problem is also a log line.
 Settings loadSettings(const std::filesystem::path& file, Log& log);
 
 // The same for the contents `text` of the settings file called `name`; reads no file.

@@ -92,6 +92,8 @@ TEST(SettingsTest, ProblemsThatLeaveTranslationsOnAreStillReported) {
     const auto file = folder.path() / "settings.json";
     const auto bundle = folder.path() / "ca.pem";
     std::ofstream(bundle) << "-----BEGIN CERTIFICATE-----\n";
+    const auto garbage = folder.path() / "garbage.pem";
+    std::ofstream(garbage) << "not a certificate\n";
     struct Case {
         std::string contents;
         std::size_t problems;
@@ -104,6 +106,8 @@ TEST(SettingsTest, ProblemsThatLeaveTranslationsOnAreStillReported) {
          1},
         {R"({"translationHost": "private.example", "caBundlePath": ")" + folder.path().string() +
              "\"}",
+         1},
+        {R"({"translationHost": "private.example", "caBundlePath": ")" + garbage.string() + "\"}",
          1},
         {R"({"translationHost": "private.example", "fnKey": false})", 1},
     };
