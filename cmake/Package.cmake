@@ -20,8 +20,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Talked to over D-Bus, never linked: the accessibility bus and its registry. Loaded on the
-# first request, not linked, so that the package tools cannot see it: libcurl.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "at-spi2-core, libcurl4 (>= 7.68.0)")
+# first request, not linked, so that the package tools cannot see them: libcurl and OpenSSL.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "at-spi2-core, libcurl4 (>= 7.68.0), libssl3")
 # Translations go over HTTPS, verified against the system's certificate authorities; menus
 # find the icon only in a hicolor theme that has its index.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, hicolor-icon-theme")

@@ -56,7 +56,7 @@ echo "== control"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 # at-spi2-core is named by hand; the Qt library comes only from dpkg-shlibdeps.
-for dependency in at-spi2-core libqt6widgets6 libatspi2.0-0 libcurl4; do
+for dependency in at-spi2-core libqt6widgets6 libatspi2.0-0 libcurl4 libssl3; do
     grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "no dependency on $dependency"
 done
 top="$(gzip -dc "$root/usr/share/doc/velquin/changelog.gz" | head -1)"
