@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,7 +36,10 @@ public:
     }
 
     const std::u16string& title() const { return title_; }
-    void setTitle(std::u16string title) { title_ = std::move(title); }
+    void setTitle(std::u16string title) {
+        title_ = std::move(title);
+        changed();
+    }
     bool hasAction() const { return static_cast<bool>(action_); }
     void performAction() {
         if (action_) {
@@ -44,15 +48,23 @@ public:
     }
     const std::u16string& keyEquivalent() const { return keyEquivalent_; }
     MenuItemState state() const { return state_; }
-    void setState(MenuItemState state) { state_ = state; }
+    void setState(MenuItemState state) {
+        state_ = state;
+        changed();
+    }
     const std::shared_ptr<Menu>& submenu() const { return submenu_; }
-    void setSubmenu(std::shared_ptr<Menu> submenu) { submenu_ = std::move(submenu); }
+    void setSubmenu(std::shared_ptr<Menu> submenu) {
+        submenu_ = std::move(submenu);
+        changed();
+    }
     bool isSeparatorItem() const { return separator_; }
     // The menu that contains this item, if any.
     Menu* menu() const { return menu_; }
 
 private:
     friend class Menu;
+
+    void changed();
 
     std::u16string title_;
     Action action_;
@@ -64,7 +76,9 @@ private:
 };
 
 // An ordered list of items. Items keep a back reference to the menu that contains them, so a
-// menu stays where it was made (held by a shared pointer).
+// menu stays where it was made (held by a shared pointer). Its revision grows with every change
+// to it or its items (not to their submenus, which have their own), so that a rendering can tell
+// there is nothing to read again.
 class Menu {
 public:
     Menu() = default;
@@ -83,8 +97,10 @@ public:
         }
         item->menu_ = this;
         items_.push_back(std::move(item));
+        ++revision_;
         return true;
     }
+    std::uint64_t revision() const { return revision_; }
     const std::vector<std::shared_ptr<MenuItem>>& items() const { return items_; }
     std::optional<std::size_t> indexOfItem(const MenuItem& item) const {
         for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -96,7 +112,16 @@ public:
     }
 
 private:
+    friend class MenuItem;
+
     std::vector<std::shared_ptr<MenuItem>> items_;
+    std::uint64_t revision_ = 0;
 };
+
+inline void MenuItem::changed() {
+    if (menu_ != nullptr) {
+        ++menu_->revision_;
+    }
+}
 
 } // namespace velquin

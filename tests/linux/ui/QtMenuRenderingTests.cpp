@@ -87,6 +87,14 @@ TEST(QtMenuRendering, RefreshUpdatesTitlesAndChecksInPlace) {
     EXPECT_EQ(destination->text(), "FR Destination Language");
     EXPECT_TRUE(french->isChecked());
     EXPECT_FALSE(destination->menu()->actions()[0]->isChecked());
+
+    // A change in a submenu alone is seen too.
+    EXPECT_TRUE(rendering.isCurrent());
+    model.french->setTitle(u"Français");
+    EXPECT_FALSE(rendering.isCurrent());
+    rendering.refresh();
+    EXPECT_EQ(french->text(), "Français");
+    EXPECT_TRUE(rendering.isCurrent());
 }
 
 TEST(QtMenuRendering, ANewModelOrNewItemsRebuildTheMenu) {

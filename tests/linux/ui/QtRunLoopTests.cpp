@@ -35,6 +35,18 @@ TEST(QtRunLoop, CancelledTimersNeverFireAndCancellingTwiceDoesNothing) {
     EXPECT_TRUE(cancelledItself);
 }
 
+// Qt gives the number of an ended timer to the next one.
+TEST(QtRunLoop, CancellingAFiredTimerLeavesALaterOneAlone) {
+    QtRunLoop runLoop;
+    const auto first = runLoop.scheduleTimer(0, [] {});
+    runLoop.runFor(0.02);
+    bool laterFired = false;
+    runLoop.scheduleTimer(0.01, [&] { laterFired = true; });
+    runLoop.cancelTimer(first);
+    runLoop.runFor(0.1);
+    EXPECT_TRUE(laterFired);
+}
+
 TEST(QtRunLoop, WorkPostedFromAnotherThreadRunsOnTheMainThread) {
     QtRunLoop runLoop;
     const auto mainThread = std::this_thread::get_id();

@@ -20,16 +20,33 @@ void QtMenuRendering::setModel(std::shared_ptr<Menu> model) {
 }
 
 void QtMenuRendering::refresh() {
-    if (!sameItems()) {
-        rebuild();
-        return;
+    if (!model_ || model_->revision() != renderedRevision_) {
+        if (!sameItems()) {
+            rebuild();
+            return;
+        }
+        for (auto& rendered : rendered_) {
+            update(*rendered.item, *rendered.action);
+        }
+        renderedRevision_ = model_ ? model_->revision() : 0;
     }
     for (auto& rendered : rendered_) {
-        update(*rendered.item, *rendered.action);
         if (rendered.submenu) {
             rendered.submenu->refresh();
         }
     }
+}
+
+bool QtMenuRendering::isCurrent() const {
+    if (!model_ || model_->revision() != renderedRevision_) {
+        return !model_ && rendered_.empty();
+    }
+    for (const auto& rendered : rendered_) {
+        if (rendered.submenu && !rendered.submenu->isCurrent()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool QtMenuRendering::sameItems() const {
@@ -66,6 +83,7 @@ void QtMenuRendering::rebuild() {
     if (!model_) {
         return;
     }
+    renderedRevision_ = model_->revision();
     for (const auto& item : model_->items()) {
         Rendered rendered{item.get(), nullptr, nullptr};
         if (item->isSeparatorItem()) {

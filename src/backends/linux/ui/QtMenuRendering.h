@@ -9,9 +9,10 @@
 namespace velquin {
 
 // Shows a product menu model in a QMenu. The model changes titles and states without telling
-// anyone, so `refresh` reads it again: it updates the actions in place while the items are the
-// same ones, and rebuilds the QMenu when they are not. Choosing an item performs its action;
-// items without an action or a submenu are disabled, and key equivalents are never shown.
+// anyone, so `refresh` reads again each menu whose revision has changed: it updates the actions
+// in place while the items are the same ones, and rebuilds the QMenu when they are not. Choosing an
+// item performs its action; items without an action or a submenu are disabled, and key equivalents
+// are never shown.
 class QtMenuRendering {
 public:
     explicit QtMenuRendering(QMenu& menu)
@@ -24,6 +25,9 @@ public:
     QMenu& menu() { return menu_; }
     // Must not run while one of the menu's actions is emitting: it may delete it.
     void refresh();
+    // True when no menu of the model has changed since it was last read: a refresh would do
+    // nothing.
+    bool isCurrent() const;
     // Runs right after a chosen item's action, which may have changed any item.
     void setAfterAction(std::function<void()> afterAction) {
         afterAction_ = std::move(afterAction);
@@ -43,6 +47,8 @@ private:
     QMenu& menu_;
     std::shared_ptr<Menu> model_;
     std::vector<Rendered> rendered_;
+    // The model's revision the actions show.
+    std::uint64_t renderedRevision_ = 0;
     std::function<void()> afterAction_;
 };
 

@@ -4,33 +4,45 @@
 
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QTimer>
+#include <QTimerEvent>
 
 namespace velquin {
 
+void QtRunLoop::TimerHost::timerEvent(QTimerEvent* event) {
+    loop_.fire(event->timerId());
+}
+
 RunLoop::TimerId QtRunLoop::scheduleTimer(double delaySeconds, Task task) {
     const TimerId id = nextTimer_++;
-    auto timer = std::make_unique<QTimer>();
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer.get(), &QTimer::timeout, &mainQueue_,
-                     [this, id, task = std::move(task)] {
-                         const auto entry = timers_.find(id);
-                         if (entry == timers_.end()) {
-                             return;
-                         }
-                         // The timer is still emitting: it may only go once control is back in the
-                         // loop.
-                         entry->second.release()->deleteLater();
-                         timers_.erase(entry);
-                         task();
-                     });
-    timer->start(milliseconds(delaySeconds));
-    timers_.emplace(id, std::move(timer));
+    const int qtTimer = timerHost_.startTimer(milliseconds(delaySeconds), Qt::PreciseTimer);
+    timers_.emplace(id, Scheduled{qtTimer, std::move(task)});
+    timerOfQtTimer_.emplace(qtTimer, id);
     return id;
 }
 
 void QtRunLoop::cancelTimer(TimerId timer) {
-    timers_.erase(timer);
+    const auto entry = timers_.find(timer);
+    if (entry == timers_.end()) {
+        return;
+    }
+    timerHost_.killTimer(entry->second.qtTimer);
+    timerOfQtTimer_.erase(entry->second.qtTimer);
+    timers_.erase(entry);
+}
+
+void QtRunLoop::fire(int qtTimer) {
+    const auto owner = timerOfQtTimer_.find(qtTimer);
+    if (owner == timerOfQtTimer_.end()) {
+        return;
+    }
+    const auto entry = timers_.find(owner->second);
+    // Gone before it runs: the task may schedule or cancel timers, its own among them.
+    timerHost_.killTimer(qtTimer);
+    timerOfQtTimer_.erase(owner);
+    const Task task = std::move(entry->second.task);
+    timers_.erase(entry);
+    task();
 }
 
 void QtRunLoop::post(Task task) {

@@ -3,9 +3,9 @@
 #include "platform/RunLoop.h"
 
 #include <QObject>
-#include <QTimer>
 #include <map>
-#include <memory>
+
+class QTimerEvent;
 
 namespace velquin {
 
@@ -22,9 +22,33 @@ public:
     void runFor(double seconds) override;
 
 private:
+    // Holds every scheduled timer as one of its own Qt timers: no object is made or deleted per
+    // timer, so a timer that fires posts nothing and wakes the loop no further.
+    class TimerHost final : public QObject {
+    public:
+        explicit TimerHost(QtRunLoop& loop)
+            : loop_(loop) {}
+
+    protected:
+        void timerEvent(QTimerEvent* event) override;
+
+    private:
+        QtRunLoop& loop_;
+    };
+
+    struct Scheduled {
+        int qtTimer = 0;
+        Task task;
+    };
+
+    void fire(int qtTimer);
+
     // Receives posted work; queued calls to it die with it.
     QObject mainQueue_;
-    std::map<TimerId, std::unique_ptr<QTimer>> timers_;
+    TimerHost timerHost_{*this};
+    std::map<TimerId, Scheduled> timers_;
+    // Qt reuses the numbers of ended timers; ours are never reused.
+    std::map<int, TimerId> timerOfQtTimer_;
     TimerId nextTimer_ = 1;
 };
 

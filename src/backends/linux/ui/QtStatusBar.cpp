@@ -56,7 +56,10 @@ void QtStatusItem::setMenu(std::shared_ptr<Menu> menu) {
                            [this, menu = std::move(menu)] { rendering_.setModel(menu); });
         return;
     }
-    refreshSoon();
+    // Set again unchanged, as every trust check does: nothing to read, nothing to wake for.
+    if (!rendering_.isCurrent()) {
+        refreshSoon();
+    }
 }
 
 void QtStatusItem::showIcon(bool highlighted) {
