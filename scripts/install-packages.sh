@@ -19,8 +19,8 @@ packages=(
     # xrandr, which splits the test display into several monitors.
     x11-xserver-utils
     # Applications of other toolkits the capture is tried against: GTK 3 without a menu bar,
-    # Qt 5, a terminal that is not on the accessibility bus, and GTK 4.
-    gedit featherpad xterm gnome-calculator
+    # Qt 5, a terminal that is not on the accessibility bus, GTK 4, and a browser.
+    gedit featherpad xterm gnome-calculator firefox-esr
     # Building the Debian package (dpkg-shlibdeps, file) and checking it.
     dpkg-dev file lintian desktop-file-utils appstream
     # A GTK 3 password entry, written in Python, for the capture's desktop tests.

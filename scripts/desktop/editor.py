@@ -4,16 +4,25 @@ its text area's text and selection, points over its characters and menu bar, sel
 with a double-click, its window. Importable by the desktop tests and figures; the module-level
 functions speak of mousepad."""
 
+import time
+
 import pyatspi
 
 import gesture
 
 SELECT_ATTEMPTS = 3
+# Longer than the toolkits' double-click time: clicks further apart are no triple click.
+CLICK_GAP = 0.6
+
+
+# A browser's text area is an entry; the editors' documents are text.
+TEXT_ROLES = {"Firefox": pyatspi.ROLE_ENTRY}
 
 
 class Editor:
     def __init__(self, name):
         self.name = name  # the application's name on the accessibility bus
+        self.role = TEXT_ROLES.get(name, pyatspi.ROLE_TEXT)
 
     def application(self):
         return gesture.application(lambda candidate: candidate.name == self.name)
@@ -24,7 +33,7 @@ class Editor:
         if app is None:
             return None
         for node in gesture.walk(app):
-            if node.getRole() == pyatspi.ROLE_TEXT and gesture.showing(node):
+            if node.getRole() == self.role and gesture.showing(node):
                 return node
         return None
 
@@ -50,6 +59,9 @@ class Editor:
         """Double-clicks the word text()[start:end]; True once the editor reports it selected. A
         loaded machine can stretch the two clicks past the double-click time, so a miss is tried
         again."""
+        # A click into a selection collapses it in a browser: a word selected already stays so.
+        if self.selection() == (start, end):
+            return True
         middle = (start + end) // 2
         x, y = gesture.wait_for("the word's place", lambda: self.character_point(middle), 15)
         gesture.move_pointer(x, y)
@@ -60,6 +72,7 @@ class Editor:
                 return True
             except TimeoutError:
                 gesture.xdotool("click", "1")  # a lone click clears a partial selection
+                time.sleep(CLICK_GAP)
         return False
 
     def clear_selection(self):

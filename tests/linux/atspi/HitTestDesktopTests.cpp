@@ -352,14 +352,23 @@ TEST_F(HitTestDesktopTest, Gtk4WindowRelativeExtentsAreFoundOnTheScreen) {
                             Point{windowOrigin.x + centre->x, windowOrigin.y + centre->y})
                       : std::nullopt;
     };
+    std::optional<Point> point;
+    ASSERT_TRUE(pumpUntil([&] { return (point = undo()).has_value(); }, patience));
+    std::optional<AXUIElement> element;
     EXPECT_TRUE(pumpUntil(
         [&] {
-            const auto point = undo();
-            const auto element = point ? elementAt(*point) : std::nullopt;
+            // At a user's pace: a flood of requests would keep the calculator's answers to the
+            // hit test, which waits only so long, late on a loaded machine.
+            pumpUntil([] { return false; }, 100ms);
+            element = elementAt(*point);
             return element && stringOf(*element, AXAttribute::title) == u"Undo" &&
                    element->processIdentifier().has_value();
         },
-        patience));
+        patience))
+        << "at " << point->x << "," << point->y << " the hit test gives "
+        << (element ? toUtf8(stringOf(*element, AXAttribute::role).value_or(u"no role")) + " " +
+                          toUtf8(stringOf(*element, AXAttribute::title).value_or(u""))
+                    : std::string("nothing"));
 }
 
 TEST_F(HitTestDesktopTest, AnOwnerThatNeverAnswersGivesNoSelectedTextAndHoldsNothingUp) {

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Checks a running velquin in the applications people use, on the test desktop with mousepad,
-gedit, FeatherPad and xterm showing TEXT. The capture suite: capture and paste in each (and gedit's
-dialogs); the typing suite: the typing mode's pastes in each editor. Both end by quitting velquin,
+gedit, FeatherPad, xterm and a text area in Firefox showing TEXT. The capture suite: capture and
+paste in each (and gedit's dialogs); the typing suite: the typing mode's pastes in each editor. Both end by quitting velquin,
 the user's clipboard still offered. Prints a line per check; every failed scenario is shown with
 velquin's log and a screenshot, and makes the exit status 1."""
 
@@ -13,7 +13,7 @@ import terminal_scenarios
 import typing_scenarios
 
 TEXT = "Hello world. Velquin translates the text under the pointer."
-EDITORS = ("mousepad", "gedit", "FeatherPad")
+EDITORS = ("mousepad", "gedit", "FeatherPad", "Firefox")
 
 
 def main():

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
-"""Scenarios of velquin in a text editor on the test desktop (mousepad, gedit, FeatherPad): a
-selected word alone is translated, left Option pastes the translation over it, with nothing
-selected the document's text is translated, a menu bar item's title is, and the user's clipboard
-is intact after each. Also gedit's ☰ menu and its Preferences dialog, a notebook of pages of check
+"""Scenarios of velquin in a text editor on the test desktop (mousepad, gedit, FeatherPad, a
+Firefox text area): a selected word alone is translated, left Option pastes the translation over
+it, with nothing selected the document's text is translated, a menu bar item's title is, and the
+user's clipboard is intact after each. Also gedit's ☰ menu and its Preferences dialog, a notebook of pages of check
 boxes."""
 
 import os

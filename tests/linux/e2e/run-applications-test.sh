@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts velquin on a throwaway desktop under openbox (private session and accessibility buses, a
-# StatusNotifierWatcher, the local translation endpoint) with mousepad, gedit, FeatherPad and
-# xterm, and runs application_checks.py's SUITE (capture or typing) in them.
+# StatusNotifierWatcher, the local translation endpoint) with mousepad, gedit, FeatherPad, xterm
+# and Firefox, and runs application_checks.py's SUITE (capture or typing) in them.
 # Usage: run-applications-test.sh VELQUIN_BINARY CLIPBOARD_OWNER_BINARY OUTPUT_FOLDER SUITE
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"

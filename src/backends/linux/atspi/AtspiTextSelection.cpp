@@ -61,6 +61,45 @@ gint insertionLength(AtspiAccessible* accessible, const std::string& utf8) {
     return static_cast<gint>(std::min<std::size_t>(length, G_MAXINT));
 }
 
+std::optional<std::string> textBetween(AtspiText* text, gint start, gint end) {
+    GErrorSlot error;
+    const std::unique_ptr<gchar, decltype(&g_free)> range(
+        atspi_text_get_text(text, start, end, error.out()), g_free);
+    if (error.failed() || !range) {
+        return std::nullopt;
+    }
+    return std::string(range.get());
+}
+
+// The characters of `utf8`, as the Text interface counts offsets.
+gint characterCount(const std::string& utf8) {
+    const auto counted = std::count_if(utf8.begin(), utf8.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    });
+    return static_cast<gint>(std::min<std::ptrdiff_t>(counted, G_MAXINT / 2));
+}
+
+// What an edit is checked against: some applications (Firefox) answer that an edit was made and
+// leave the text as it was.
+struct TextAround {
+    gint characters = 0;
+    std::string range;
+    friend bool operator==(const TextAround&, const TextAround&) = default;
+};
+
+std::optional<TextAround> textAround(AtspiText* text, gint start, gint end) {
+    GErrorSlot error;
+    const auto characters = atspi_text_get_character_count(text, error.out());
+    if (error.failed()) {
+        return std::nullopt;
+    }
+    auto range = textBetween(text, start, end);
+    if (!range) {
+        return std::nullopt;
+    }
+    return TextAround{characters, std::move(*range)};
+}
+
 } // namespace
 
 std::optional<std::string> selectedTextOf(AtspiAccessible* accessible) {
@@ -76,13 +115,7 @@ std::optional<std::string> selectedTextOf(AtspiAccessible* accessible) {
         if (selection->start == selection->end) {
             return std::string();
         }
-        GErrorSlot error;
-        const std::unique_ptr<gchar, decltype(&g_free)> selected(
-            atspi_text_get_text(text.get(), selection->start, selection->end, error.out()), g_free);
-        if (error.failed() || !selected) {
-            return std::nullopt;
-        }
-        return std::string(selected.get());
+        return textBetween(text.get(), selection->start, selection->end);
     });
 }
 
@@ -104,25 +137,36 @@ bool replaceSelection(AtspiAccessible* accessible, const std::string& utf8) {
         if (!selection) {
             return false;
         }
-        GErrorSlot error;
-        gint position = selection->start;
-        if (selection->start != selection->end) {
-            if (!atspi_editable_text_delete_text(editable.get(), selection->start, selection->end,
-                                                 error.out()) ||
-                error.failed()) {
-                return false;
-            }
-        } else if (const auto caret = caretOffset(text.get())) {
-            position = *caret;
-        } else {
+        const bool replacing = selection->start != selection->end;
+        const auto caret = replacing ? std::optional<gint>() : caretOffset(text.get());
+        if (!replacing && !caret) {
             return false;
         }
-        if (utf8.empty()) {
+        if (!replacing && utf8.empty()) {
             return true;
         }
-        return atspi_editable_text_insert_text(editable.get(), position, utf8.c_str(),
-                                               insertionLength(accessible, utf8), error.out()) &&
-               !error.failed();
+        const gint position = replacing ? selection->start : *caret;
+        const gint span = std::max(selection->end - selection->start, characterCount(utf8));
+        const auto before = textAround(text.get(), position, position + span);
+        if (replacing && before &&
+            textBetween(text.get(), selection->start, selection->end) == utf8) {
+            // Already what it would become: an edit would change nothing that could be checked.
+            return true;
+        }
+        GErrorSlot error;
+        if (replacing && (!atspi_editable_text_delete_text(editable.get(), selection->start,
+                                                           selection->end, error.out()) ||
+                          error.failed())) {
+            return false;
+        }
+        if (!utf8.empty() &&
+            (!atspi_editable_text_insert_text(editable.get(), position, utf8.c_str(),
+                                              insertionLength(accessible, utf8), error.out()) ||
+             error.failed())) {
+            return false;
+        }
+        // Unchanged text after an edit that said it succeeded was no edit.
+        return !before || before != textAround(text.get(), position, position + span);
     });
 }
 

@@ -15,7 +15,8 @@ std::optional<std::string> selectedTextOf(AtspiAccessible* accessible);
 bool isEditableText(AtspiAccessible* accessible);
 
 // Replaces the first selection with `utf8`, or inserts it at the caret when nothing is selected.
-// True only when every call the edit took succeeded.
+// True only when every call the edit took succeeded and the text around the edit then reads
+// differently, or already read as it would have become.
 bool replaceSelection(AtspiAccessible* accessible, const std::string& utf8);
 
 // Replaces the whole text.
