@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Prints velquin's capture figures on a throwaway desktop under openbox with mousepad, gedit,
-# FeatherPad, xterm and the local translation endpoint, over a word selected in each, with a line
-# of text and then with a 2.5 MB image on the clipboard, and in mousepad over a 1 KB and a 5 MB
-# document: the capture time (hit test, reading the selection and what it needs), gesture to
-# popover and gesture to translation, median and range over the gestures, and the accessibility
-# requests per capture. Figures only; nothing is asserted about speed.
+# FeatherPad, xterm, Firefox and the local translation endpoint, over a word selected in each,
+# with a line of text and then with a 2.5 MB image on the clipboard, and in mousepad over a 1 KB
+# and a 5 MB document: the capture time (hit test, reading the selection and what it needs),
+# gesture to popover and gesture to translation, median and range over the gestures, and the
+# accessibility requests per capture. Figures only; nothing is asserted about speed.
 # Usage: bench/capture-figures.sh [build-folder] [gestures]   (takes about two minutes)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -6,7 +6,8 @@
 # of idle (strace, apart because it slows what it watches); and the time from the gesture's
 # second Control press (from xdotool, whose own start is included) to the popover's window being
 # mapped, for the reference from SIGUSR1 to its label window being mapped; for velquin, the
-# certificate authority files opened in a gesture over a word in mousepad. Then the ratios.
+# certificate authority files opened in a gesture over a word in mousepad and the accessibility
+# requests of its captures. Then the ratios.
 # Further velquin binaries (of an earlier commit, say) are measured the same way, in the same run.
 # Usage: bench/desktop-figures.sh [build-folder] [velquin-binary...]   (about 2.5 minutes each)
 set -euo pipefail
@@ -44,7 +45,7 @@ figures() {
     printf '  60 s idle:                  %s\n' "$idle"
     printf '  system calls in 60 s idle:  %s\n' "$calls"
     printf '  trigger to popover shown:   %s\n' "$popover"
-    [ "$trigger" != control ] || per_gesture_counts "$pid"
+    [ "$trigger" != control ] || per_gesture_counts "$name" "$pid"
     desktop_end "$name"
     value[$name.ready]="$(number "$ready")"
     value[$name.resident]="$(number "$memory" 1)"
@@ -56,15 +57,17 @@ figures() {
 }
 
 # What one gesture over a word selected in mousepad costs beyond its time: the times the
-# certificate authorities are loaded, and the accessibility calls the capture makes (those are
-# counted by the capture's own figures; this is where they are to be printed). Run last, as the
-# first translation brings the HTTPS session.
+# certificate authorities are loaded, and the accessibility requests of each capture (velquin
+# writes them to its log, as VELQUIN_CAPTURE_STATS asks). Run last, as the first translation
+# brings the HTTPS session.
 per_gesture_counts() {
-    local pid="$1"
+    local name="$1" pid="$2" requests
     printf 'Hello world. Velquin translates the text under the pointer.\n' >"$DESKTOP_DIR/sample.txt"
     desktop_start_editor "$DESKTOP_DIR/sample.txt"
-    printf '  per gesture:                %s; accessibility calls not counted here yet\n' \
-        "$(measure ca-loads --pid "$pid" --editor mousepad)"
+    printf '  per gesture:                %s\n' "$(measure ca-loads --pid "$pid" --editor mousepad)"
+    requests="$(grep -oE '^capture stats: [0-9]+' "$DESKTOP_LOGS/$name.log" | tail -n 2 |
+        grep -oE '[0-9]+$' | paste -sd ' ')"
+    printf '  accessibility requests:     %s in the last two captures\n' "${requests:-none counted}"
     desktop_end editor
 }
 
@@ -85,6 +88,7 @@ wait_until 30 "the first launch to quit" desktop_exited velquin
 desktop_end velquin
 
 echo "desktop figures, $(nproc) cores, $(date -u +%Y-%m-%dT%H:%MZ)"
+export VELQUIN_CAPTURE_STATS=1
 names=(velquin-later-launch)
 figures velquin-later-launch "$build/src/main/velquin" control
 for ((i = 1; i <= $#; i++)); do

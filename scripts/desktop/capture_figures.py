@@ -5,9 +5,9 @@ desktop, for bench/capture-figures.sh.
   capture_figures.py --pid PID --log VELQUIN_LOG --clipboard-owner BINARY --terminal-pid PID
                      --text TEXT [--rounds N]
 
-In mousepad, gedit, FeatherPad and xterm (which show TEXT), selects a word, points at it, and
-walks the gesture N times, first with only a line of text on the clipboard, then with a 2.5 MB
-image besides it (offered by the clipboard owner program). Then mousepad's document becomes TEXT
+In mousepad, gedit, FeatherPad, a Firefox text area and xterm (which show TEXT), selects a word,
+points at it, and walks the gesture N times, first with only a line of text on the clipboard, then
+with a 2.5 MB image besides it (offered by the clipboard owner program). Then mousepad's document becomes TEXT
 followed by filler up to 1 KB, and then up to 5 MB, and the gestures are walked over the same word
 again. From the times velquin's log lines appear: the capture (from "Control double pressed" to
 the "translateText:" line: hit test, reading the selection, and whatever that needs); from the
@@ -37,7 +37,7 @@ import velquin_log
 WORD = "world"
 WAIT = 15
 MISSES_ALLOWED = 5
-EDITORS = ("mousepad", "gedit", "FeatherPad")
+EDITORS = ("mousepad", "gedit", "FeatherPad", "Firefox")
 DOCUMENT_SIZES = {"1 KB": 1024, "5 MB": 5 * 1024 * 1024}
 FILLER = "Lorem ipsum dolor sit amet, consectetur adipiscing elit.\n"
 STATS = re.compile(r"capture stats: (\d+) accessibility requests, ([\d.]+) ms")
