@@ -9,14 +9,24 @@
 
 namespace {
 
-template <typename Function> Function* libcrypto(const char* name) {
+// Each library is held once for all its stand-ins: a static inside the templates below would be
+// one more per function type.
+velquin::LazyLibrary& libcryptoLibrary() {
     static velquin::LazyLibrary library("libcrypto.so.3");
-    return library.function<Function>(name);
+    return library;
+}
+
+velquin::LazyLibrary& libsslLibrary() {
+    static velquin::LazyLibrary library("libssl.so.3");
+    return library;
+}
+
+template <typename Function> Function* libcrypto(const char* name) {
+    return libcryptoLibrary().function<Function>(name);
 }
 
 template <typename Function> Function* libssl(const char* name) {
-    static velquin::LazyLibrary library("libssl.so.3");
-    return library.function<Function>(name);
+    return libsslLibrary().function<Function>(name);
 }
 
 } // namespace
