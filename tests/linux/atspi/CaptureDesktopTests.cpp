@@ -322,6 +322,14 @@ TEST_F(CaptureDesktopTest, TheMenuBarIsWalkedOnceAndThenOnlyCheckedWhileTheWindo
         found.requests = requestCount() - before;
         return found;
     };
+    // A bar is remembered only when the window it was found in is active, which a loaded
+    // machine can leave until after the editor first answers.
+    ASSERT_TRUE(pumpUntil(
+        [] {
+            const auto window = findRole(applicationNamed("mousepad"), ATSPI_ROLE_FRAME);
+            return window && hasState(window.get(), ATSPI_STATE_ACTIVE).value_or(false);
+        },
+        patience));
     // This mousepad's menu bar is not known yet.
     const auto first = search();
     // Copy is enabled only while something is selected.
