@@ -1,5 +1,5 @@
 #include "backends/linux/system/PosixTextFilterSession.h"
-#include "platform/CurlHttpSession.h"
+#include "platform/services/CurlHttpSession.h"
 #include "support/TestHttpsServer.h"
 #include "translate/ApertiumEngine.h"
 #include "translate/GoogleTranslateByURL.h"

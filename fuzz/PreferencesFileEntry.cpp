@@ -1,6 +1,6 @@
 #include "fuzz/FuzzEntries.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/PreferencesStore.h"
+#include "platform/services/PreferencesStore.h"
 
 namespace velquin::fuzz {
 

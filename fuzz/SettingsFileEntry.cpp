@@ -1,6 +1,6 @@
 #include "fuzz/FuzzEntries.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/Settings.h"
+#include "platform/services/Settings.h"
 
 namespace velquin::fuzz {
 

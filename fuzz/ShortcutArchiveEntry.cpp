@@ -1,6 +1,6 @@
 #include "fuzz/FuzzEntries.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/ShortcutArchive.h"
+#include "platform/services/ShortcutArchive.h"
 
 namespace velquin::fuzz {
 

@@ -1,6 +1,6 @@
 #include "fuzz/FuzzEntries.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/UrlValidation.h"
+#include "platform/services/UrlValidation.h"
 #include "translate/TranslationAddress.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "fuzz/FuzzEntries.h"
 #include "fuzz/FuzzSupport.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 #include "translate/GoogleTranslateByURL.h"
 
 #include <string_view>

@@ -1,12 +1,12 @@
 #include "analytics/AnalyticsManager.h"
 
-#include "platform/HttpSession.h"
-#include "platform/Log.h"
-#include "platform/MachineIdentity.h"
-#include "platform/Platform.h"
-#include "platform/Settings.h"
-#include "platform/Text.h"
-#include "platform/UrlValidation.h"
+#include "platform/ports/HttpSession.h"
+#include "platform/ports/Log.h"
+#include "platform/ports/MachineIdentity.h"
+#include "platform/ports/Platform.h"
+#include "platform/services/Settings.h"
+#include "platform/services/Text.h"
+#include "platform/services/UrlValidation.h"
 
 #include <cctype>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/PreferencesStore.h"
-#include "platform/RunLoop.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/ports/RunLoop.h"
 
 #include <optional>
 

@@ -3,13 +3,13 @@
 #include "analytics/AnalyticsSender.h"
 #include "app/KeyboardPreferencesWindow.h"
 #include "app/TypingMode.h"
-#include "platform/Log.h"
-#include "platform/NotificationCenter.h"
-#include "platform/PreferencesStore.h"
-#include "platform/RunLoop.h"
-#include "platform/ShortcutBinder.h"
-#include "platform/UserNotifications.h"
-#include "platform/WindowLayouts.h"
+#include "platform/ports/Log.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/ports/RunLoop.h"
+#include "platform/ports/ShortcutBinder.h"
+#include "platform/ports/UserNotifications.h"
+#include "platform/ports/WindowLayouts.h"
 
 namespace velquin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppDelegate.h"
-#include "platform/Platform.h"
+#include "platform/ports/Platform.h"
 
 namespace velquin {
 

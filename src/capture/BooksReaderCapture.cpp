@@ -2,12 +2,12 @@
 #include "capture/BooksTextCleaning.h"
 #include "capture/OtherApplicationWait.h"
 #include "capture/PasteboardSnapshot.h"
-#include "platform/Clock.h"
-#include "platform/KeyEventPoster.h"
-#include "platform/Pasteboard.h"
-#include "platform/Platform.h"
-#include "platform/RunLoop.h"
-#include "platform/Workspace.h"
+#include "platform/ports/Clock.h"
+#include "platform/ports/KeyEventPoster.h"
+#include "platform/ports/Pasteboard.h"
+#include "platform/ports/Platform.h"
+#include "platform/ports/RunLoop.h"
+#include "platform/ports/Workspace.h"
 
 namespace velquin {
 namespace {

@@ -4,10 +4,10 @@
 #include "capture/PasswordFields.h"
 #include "capture/PasteboardSnapshot.h"
 #include "capture/SelectedText.h"
-#include "platform/Log.h"
-#include "platform/Pasteboard.h"
-#include "platform/Platform.h"
-#include "platform/RunLoop.h"
+#include "platform/ports/Log.h"
+#include "platform/ports/Pasteboard.h"
+#include "platform/ports/Platform.h"
+#include "platform/ports/RunLoop.h"
 
 namespace velquin {
 

@@ -2,8 +2,8 @@
 #include "capture/ElementUtilities.h"
 #include "capture/MenuCommandSearch.h"
 #include "capture/TextInsertion.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
+#include "platform/ports/Log.h"
+#include "platform/ports/Platform.h"
 
 namespace velquin {
 

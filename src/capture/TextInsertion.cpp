@@ -5,12 +5,12 @@
 #include "capture/OtherApplicationWait.h"
 #include "capture/PasteboardSnapshot.h"
 #include "capture/SelectedText.h"
-#include "platform/Clock.h"
-#include "platform/KeyEventPoster.h"
-#include "platform/Log.h"
-#include "platform/Pasteboard.h"
-#include "platform/Platform.h"
-#include "platform/RunLoop.h"
+#include "platform/ports/Clock.h"
+#include "platform/ports/KeyEventPoster.h"
+#include "platform/ports/Log.h"
+#include "platform/ports/Pasteboard.h"
+#include "platform/ports/Platform.h"
+#include "platform/ports/RunLoop.h"
 
 #include <vector>
 

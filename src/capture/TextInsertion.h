@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Accessibility.h"
+#include "platform/ports/Accessibility.h"
 
 #include <optional>
 #include <string>

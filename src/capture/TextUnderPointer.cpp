@@ -7,11 +7,11 @@
 #include "capture/ScreenPointConversion.h"
 #include "capture/SelectedText.h"
 #include "capture/TextCapture.h"
-#include "platform/Log.h"
-#include "platform/Platform.h"
-#include "platform/PointerLocation.h"
-#include "platform/Screens.h"
-#include "platform/Workspace.h"
+#include "platform/ports/Log.h"
+#include "platform/ports/Platform.h"
+#include "platform/ports/PointerLocation.h"
+#include "platform/ports/Screens.h"
+#include "platform/ports/Workspace.h"
 
 namespace velquin {
 namespace {

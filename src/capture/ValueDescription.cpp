@@ -1,7 +1,7 @@
 #include "capture/ValueDescription.h"
 
 #include "capture/ElementUtilities.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 #include <array>
 #include <charconv>

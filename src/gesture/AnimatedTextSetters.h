@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Animator.h"
-#include "platform/AttributedString.h"
-#include "platform/TextField.h"
+#include "platform/ports/Animator.h"
+#include "platform/ports/AttributedString.h"
+#include "platform/ports/TextField.h"
 
 #include <memory>
 #include <string>

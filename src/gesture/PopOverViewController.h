@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/InterfaceResources.h"
+#include "platform/ports/InterfaceResources.h"
 
 #include <memory>
 

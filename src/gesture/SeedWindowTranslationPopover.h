@@ -2,9 +2,9 @@
 
 #include "gesture/PopOverViewController.h"
 #include "gesture/TranslationPopover.h"
-#include "platform/Animator.h"
-#include "platform/Popover.h"
-#include "platform/Window.h"
+#include "platform/ports/Animator.h"
+#include "platform/ports/Popover.h"
+#include "platform/ports/Window.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "gesture/TranslationController.h"
 
 #include "gesture/ShownTranslation.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 namespace velquin {
 namespace {

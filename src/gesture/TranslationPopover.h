@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/AttributedString.h"
-#include "platform/Geometry.h"
+#include "platform/ports/AttributedString.h"
+#include "platform/ports/Geometry.h"
 
 #include <string>
 

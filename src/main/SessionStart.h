@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/linux/system/SessionInstanceGuard.h"
-#include "platform/Log.h"
+#include "platform/ports/Log.h"
 
 #include <memory>
 #include <optional>

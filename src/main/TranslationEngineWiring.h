@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/HttpSession.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
-#include "platform/TextFilterSession.h"
+#include "platform/ports/HttpSession.h"
+#include "platform/ports/Log.h"
+#include "platform/services/Settings.h"
+#include "platform/ports/TextFilterSession.h"
 #include "translate/TranslationEngine.h"
 
 namespace velquin {

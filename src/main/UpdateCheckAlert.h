@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/linux/system/FeedUpdater.h"
-#include "platform/Alerts.h"
+#include "platform/ports/Alerts.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "translate/ApertiumEngine.h"
 
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 #include "translate/ApertiumLanguages.h"
 #include "translate/ApertiumStreamFormat.h"
 #include "translate/LanguageGuess.h"

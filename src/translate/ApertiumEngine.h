@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Log.h"
-#include "platform/TextFilterSession.h"
+#include "platform/ports/Log.h"
+#include "platform/ports/TextFilterSession.h"
 #include "translate/TranslationEngine.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "translate/FallbackTranslationEngine.h"
 
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 #include <cstdint>
 #include <mutex>

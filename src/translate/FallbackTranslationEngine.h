@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Log.h"
+#include "platform/ports/Log.h"
 #include "translate/TranslationEngine.h"
 
 #include <memory>

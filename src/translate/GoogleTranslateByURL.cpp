@@ -1,8 +1,8 @@
 #include "translate/GoogleTranslateByURL.h"
 
-#include "platform/BoundedJson.h"
-#include "platform/Text.h"
-#include "platform/UrlValidation.h"
+#include "platform/services/BoundedJson.h"
+#include "platform/services/Text.h"
+#include "platform/services/UrlValidation.h"
 #include "translate/TranslationAddress.h"
 
 #include <mutex>

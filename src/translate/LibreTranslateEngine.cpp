@@ -1,8 +1,8 @@
 #include "translate/LibreTranslateEngine.h"
 
-#include "platform/BoundedJson.h"
-#include "platform/Text.h"
-#include "platform/UrlValidation.h"
+#include "platform/services/BoundedJson.h"
+#include "platform/services/Text.h"
+#include "platform/services/UrlValidation.h"
 
 #include <nlohmann/json.hpp>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/HttpSession.h"
-#include "platform/Log.h"
+#include "platform/ports/HttpSession.h"
+#include "platform/ports/Log.h"
 #include "translate/TranslationEngine.h"
 
 #include <atomic>

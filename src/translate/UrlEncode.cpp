@@ -1,6 +1,6 @@
 #include "translate/UrlEncode.h"
 
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "typing/PreferencesWindowController.h"
 
-#include "platform/KeyEvents.h"
-#include "platform/ShortcutArchive.h"
+#include "platform/ports/KeyEvents.h"
+#include "platform/services/ShortcutArchive.h"
 #include "typing/TypingModeNotifications.h"
 #include "typing/TypingShortcutNotice.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/NotificationCenter.h"
-#include "platform/PreferencesStore.h"
-#include "platform/ShortcutBinder.h"
-#include "platform/UserNotifications.h"
-#include "platform/WindowLayouts.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/ports/ShortcutBinder.h"
+#include "platform/ports/UserNotifications.h"
+#include "platform/ports/WindowLayouts.h"
 
 #include <optional>
 #include <string>

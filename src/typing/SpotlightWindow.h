@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WindowLayouts.h"
+#include "platform/ports/WindowLayouts.h"
 
 #include <string_view>
 

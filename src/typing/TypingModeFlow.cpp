@@ -1,7 +1,7 @@
 #include "typing/TypingModeFlow.h"
 
 #include "capture/AccessibilityManager.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 #include "typing/TypingModeNotifications.h"
 
 #include <utility>

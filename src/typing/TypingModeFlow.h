@@ -2,11 +2,11 @@
 
 #include "analytics/AnalyticsSender.h"
 #include "gesture/TranslationController.h"
-#include "platform/Accessibility.h"
-#include "platform/Log.h"
-#include "platform/NotificationCenter.h"
-#include "platform/RunLoop.h"
-#include "platform/WindowLayouts.h"
+#include "platform/ports/Accessibility.h"
+#include "platform/ports/Log.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/ports/RunLoop.h"
+#include "platform/ports/WindowLayouts.h"
 #include "typing/SpotlightWindowController.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "typing/TypingShortcutNotice.h"
 
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 namespace velquin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ShortcutBinder.h"
-#include "platform/UserNotifications.h"
+#include "platform/ports/ShortcutBinder.h"
+#include "platform/ports/UserNotifications.h"
 
 #include <optional>
 

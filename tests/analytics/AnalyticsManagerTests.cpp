@@ -2,9 +2,9 @@
 #include "backends/sim/SimHttpSession.h"
 #include "backends/sim/SimLog.h"
 #include "backends/sim/SimMachineIdentity.h"
-#include "platform/CurlHttpSession.h"
-#include "platform/Platform.h"
-#include "platform/Settings.h"
+#include "platform/services/CurlHttpSession.h"
+#include "platform/ports/Platform.h"
+#include "platform/services/Settings.h"
 #include "support/Recorder.h"
 #include "support/TestHttpsServer.h"
 

@@ -1,5 +1,5 @@
 #include "app/SimulatedRun.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "backends/sim/SimDesktop.h"
 #include "capture/AccessibilityManager.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "fakes/RecordingPopover.h"
 #include "fakes/SimulatedControllerServices.h"
 #include "gesture/TranslationController.h"
-#include "platform/CurlHttpSession.h"
+#include "platform/services/CurlHttpSession.h"
 #include "support/TestHttpsServer.h"
 
 namespace velquin {

@@ -5,8 +5,8 @@
 #include "fakes/RecordingTextCapture.h"
 #include "fakes/SimulatedControllerServices.h"
 #include "gesture/TranslationController.h"
-#include "platform/CurlHttpSession.h"
-#include "platform/Settings.h"
+#include "platform/services/CurlHttpSession.h"
+#include "platform/services/Settings.h"
 #include "support/Recorder.h"
 #include "support/TestHttpsServer.h"
 

@@ -1,4 +1,4 @@
-#include "platform/CurlHttpSession.h"
+#include "platform/services/CurlHttpSession.h"
 #include "support/FileOpenCounter.h"
 #include "support/Recorder.h"
 #include "support/TemporaryDirectory.h"

@@ -1,5 +1,5 @@
 #include "backends/sim/SimLog.h"
-#include "platform/PreferencesStore.h"
+#include "platform/services/PreferencesStore.h"
 #include "support/TemporaryDirectory.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "backends/sim/SimLog.h"
-#include "platform/Settings.h"
-#include "platform/SettingsProblemNotification.h"
-#include "platform/Text.h"
+#include "platform/services/Settings.h"
+#include "platform/services/SettingsProblemNotification.h"
+#include "platform/services/Text.h"
 #include "support/TemporaryDirectory.h"
 
 #include <filesystem>

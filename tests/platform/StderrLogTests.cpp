@@ -1,4 +1,4 @@
-#include "platform/StderrLog.h"
+#include "platform/services/StderrLog.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/UrlValidation.h"
+#include "platform/services/UrlValidation.h"
 
 #include <cctype>
 #include <gtest/gtest.h>

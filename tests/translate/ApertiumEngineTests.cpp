@@ -1,7 +1,7 @@
 #include "RecordedTranslation.h"
 #include "backends/linux/system/PosixTextFilterSession.h"
 #include "backends/sim/SimLog.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 #include "translate/ApertiumEngine.h"
 
 #include <csignal>

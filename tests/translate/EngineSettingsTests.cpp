@@ -1,5 +1,5 @@
 #include "backends/sim/SimLog.h"
-#include "platform/Settings.h"
+#include "platform/services/Settings.h"
 #include "support/TemporaryDirectory.h"
 
 #include <fstream>

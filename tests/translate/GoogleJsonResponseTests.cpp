@@ -1,5 +1,5 @@
 #include "backends/sim/SimLog.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 #include "translate/GoogleTranslateByURL.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "RecordedTranslation.h"
 #include "backends/sim/SimLog.h"
-#include "platform/CurlHttpSession.h"
+#include "platform/services/CurlHttpSession.h"
 #include "support/TestHttpsServer.h"
 #include "translate/GoogleTranslateByURL.h"
 

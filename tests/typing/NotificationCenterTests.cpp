@@ -1,5 +1,5 @@
-#include "platform/NotificationCenter.h"
-#include "platform/Text.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/services/Text.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 #include "backends/sim/SimLog.h"
-#include "platform/KeyEvents.h"
-#include "platform/ShortcutArchive.h"
+#include "platform/ports/KeyEvents.h"
+#include "platform/services/ShortcutArchive.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,5 +1,5 @@
 #include "backends/sim/SimDesktop.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 #include "typing/SpotlightLayout.h"
 #include "typing/SpotlightWindowController.h"
 #include "typing/TypingModeNotifications.h"

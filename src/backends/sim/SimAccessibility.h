@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/sim/SimApplication.h"
-#include "platform/Accessibility.h"
+#include "platform/ports/Accessibility.h"
 
 #include <cstdint>
 #include <memory>

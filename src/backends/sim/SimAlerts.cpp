@@ -1,6 +1,6 @@
 #include "backends/sim/SimAlerts.h"
 
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 namespace velquin {
 

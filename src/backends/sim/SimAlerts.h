@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/sim/SimJournal.h"
-#include "platform/Alerts.h"
+#include "platform/ports/Alerts.h"
 
 #include <deque>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/sim/SimRunLoop.h"
-#include "platform/Animator.h"
+#include "platform/ports/Animator.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/sim/SimJournal.h"
-#include "platform/AppMover.h"
+#include "platform/ports/AppMover.h"
 
 namespace velquin {
 

@@ -11,8 +11,8 @@
 #include "backends/sim/SimScreens.h"
 #include "backends/sim/SimUserNotifications.h"
 #include "backends/sim/SimWorkspace.h"
-#include "platform/Platform.h"
-#include "platform/PreferencesStore.h"
+#include "platform/ports/Platform.h"
+#include "platform/services/PreferencesStore.h"
 
 namespace velquin {
 

@@ -1,6 +1,6 @@
 #include "backends/sim/SimElement.h"
 
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 #include <algorithm>
 

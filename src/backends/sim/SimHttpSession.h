@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/sim/SimExchanges.h"
-#include "platform/HttpSession.h"
+#include "platform/ports/HttpSession.h"
 
 namespace velquin {
 

@@ -2,7 +2,7 @@
 
 #include "backends/sim/SimAnimator.h"
 #include "backends/sim/SimJournal.h"
-#include "platform/InterfaceResources.h"
+#include "platform/ports/InterfaceResources.h"
 
 #include <map>
 #include <string>

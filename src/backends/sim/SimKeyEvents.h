@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/KeyEvents.h"
+#include "platform/ports/KeyEvents.h"
 
 #include <list>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/sim/SimJournal.h"
-#include "platform/LoginItems.h"
+#include "platform/ports/LoginItems.h"
 
 namespace velquin {
 

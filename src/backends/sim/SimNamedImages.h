@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/NamedImages.h"
+#include "platform/ports/NamedImages.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/sim/SimJournal.h"
-#include "platform/Application.h"
+#include "platform/ports/Application.h"
 
 namespace velquin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/sim/SimPanelTextField.h"
-#include "platform/Panel.h"
+#include "platform/ports/Panel.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PanelTextField.h"
+#include "platform/ports/PanelTextField.h"
 
 #include <cstddef>
 

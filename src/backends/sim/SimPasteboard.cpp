@@ -1,6 +1,6 @@
 #include "backends/sim/SimPasteboard.h"
 
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 #include <algorithm>
 

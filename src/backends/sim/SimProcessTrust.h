@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/sim/SimJournal.h"
-#include "platform/ProcessTrust.h"
+#include "platform/ports/ProcessTrust.h"
 
 namespace velquin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/RunLoop.h"
+#include "platform/ports/Clock.h"
+#include "platform/ports/RunLoop.h"
 
 #include <condition_variable>
 #include <deque>

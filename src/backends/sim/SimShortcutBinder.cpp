@@ -1,7 +1,7 @@
 #include "backends/sim/SimShortcutBinder.h"
 
-#include "platform/KeyEvents.h"
-#include "platform/ShortcutArchive.h"
+#include "platform/ports/KeyEvents.h"
+#include "platform/services/ShortcutArchive.h"
 
 #include <algorithm>
 

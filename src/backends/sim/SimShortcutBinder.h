@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/KeyboardShortcut.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/ShortcutBinder.h"
+#include "platform/ports/KeyboardShortcut.h"
+#include "platform/ports/Log.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/ports/ShortcutBinder.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "backends/sim/SimShortcutRecorder.h"
 
-#include "platform/ShortcutArchive.h"
+#include "platform/services/ShortcutArchive.h"
 
 namespace velquin {
 

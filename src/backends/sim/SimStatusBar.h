@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/sim/SimJournal.h"
-#include "platform/StatusBar.h"
+#include "platform/ports/StatusBar.h"
 
 #include <initializer_list>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/sim/SimAnimator.h"
-#include "platform/TextField.h"
+#include "platform/ports/TextField.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/sim/SimExchanges.h"
-#include "platform/TextFilterSession.h"
+#include "platform/ports/TextFilterSession.h"
 
 namespace velquin {
 

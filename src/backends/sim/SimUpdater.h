@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/sim/SimJournal.h"
-#include "platform/Updater.h"
+#include "platform/ports/Updater.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/UserNotifications.h"
+#include "platform/ports/UserNotifications.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Geometry.h"
-#include "platform/TextField.h"
-#include "platform/View.h"
+#include "platform/ports/Geometry.h"
+#include "platform/ports/TextField.h"
+#include "platform/ports/View.h"
 
 #include <memory>
 #include <optional>

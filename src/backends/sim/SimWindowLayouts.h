@@ -3,7 +3,7 @@
 #include "backends/sim/SimPanel.h"
 #include "backends/sim/SimPanelTextField.h"
 #include "backends/sim/SimShortcutRecorder.h"
-#include "platform/WindowLayouts.h"
+#include "platform/ports/WindowLayouts.h"
 
 #include <map>
 #include <string>

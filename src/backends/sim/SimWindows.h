@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/sim/SimView.h"
-#include "platform/Window.h"
+#include "platform/ports/Window.h"
 
 #include <optional>
 #include <string>

@@ -8,7 +8,7 @@
 #include "capture/AccessibilityManager.h"
 #include "capture/MenuCommandSearch.h"
 #include "capture/TextCapture.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 #include <algorithm>
 #include <csignal>

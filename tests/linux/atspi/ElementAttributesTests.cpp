@@ -1,6 +1,6 @@
 #include "backends/linux/atspi/AtspiRoleNames.h"
 #include "backends/linux/atspi/ElementAttributes.h"
-#include "platform/Accessibility.h"
+#include "platform/ports/Accessibility.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "SilentSelectionOwner.h"
 #include "backends/linux/atspi/AtspiAccessibility.h"
 #include "backends/linux/atspi/AtspiFocus.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 #include <cstdlib>
 #include <deque>

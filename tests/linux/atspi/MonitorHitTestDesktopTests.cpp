@@ -6,7 +6,7 @@
 #include "backends/linux/ui/QtPointerLocation.h"
 #include "backends/linux/ui/QtScreens.h"
 #include "capture/ScreenPointConversion.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 #include <QGuiApplication>
 #include <QScreen>

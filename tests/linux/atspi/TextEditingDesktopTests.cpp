@@ -5,7 +5,7 @@
 #include "backends/linux/atspi/AtspiElement.h"
 #include "backends/linux/atspi/AtspiFocus.h"
 #include "backends/linux/atspi/X11Workspace.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "backends/linux/desktop/ClipboardFormats.h"
-#include "platform/Pasteboard.h"
+#include "platform/ports/Pasteboard.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // normally, its QGuiApplication ending as velquin's does.
 #include "backends/linux/desktop/ClipboardHandover.h"
 #include "backends/linux/desktop/QtPasteboard.h"
-#include "platform/StderrLog.h"
+#include "platform/services/StderrLog.h"
 
 #include <QGuiApplication>
 #include <QTimer>

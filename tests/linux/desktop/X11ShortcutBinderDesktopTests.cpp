@@ -5,7 +5,7 @@
 #include "backends/linux/desktop/X11KeyGrab.h"
 #include "backends/linux/desktop/X11ShortcutBinder.h"
 #include "backends/sim/SimLog.h"
-#include "platform/ShortcutArchive.h"
+#include "platform/services/ShortcutArchive.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>

@@ -1,7 +1,7 @@
 #include "backends/linux/system/FeedUpdater.h"
 #include "backends/linux/system/UpdateFeed.h"
 #include "backends/sim/SimLog.h"
-#include "platform/CurlHttpSession.h"
+#include "platform/services/CurlHttpSession.h"
 #include "support/TestHttpsServer.h"
 
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "backends/linux/system/SaveAtExit.h"
 #include "backends/sim/SimLog.h"
-#include "platform/PreferencesStore.h"
+#include "platform/services/PreferencesStore.h"
 #include "support/TemporaryDirectory.h"
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
 #include "backends/linux/ui/QtShortcutKeys.h"
-#include "platform/KeyEventPoster.h"
+#include "platform/ports/KeyEventPoster.h"
 
 #include <QKeySequence>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "backends/linux/ui/QtShortcutKeys.h"
 #include "backends/linux/ui/QtWindowLayouts.h"
 #include "backends/sim/SimLog.h"
-#include "platform/KeyEventPoster.h"
-#include "platform/ShortcutArchive.h"
+#include "platform/ports/KeyEventPoster.h"
+#include "platform/services/ShortcutArchive.h"
 
 #include <QApplication>
 #include <QKeyEvent>

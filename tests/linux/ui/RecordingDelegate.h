@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Application.h"
+#include "platform/ports/Application.h"
 
 #include <functional>
 #include <string>

@@ -3,8 +3,8 @@
 #include "TestDesktop.h"
 #include "TestX11Desktop.h"
 #include "TinyTrayHost.h"
-#include "platform/PreferencesStore.h"
-#include "platform/StderrLog.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/services/StderrLog.h"
 #include "support/TemporaryDirectory.h"
 
 #include <csignal>

@@ -1,8 +1,8 @@
 #include "ChildProcess.h"
 #include "QtWait.h"
 #include "TestX11Desktop.h"
-#include "platform/PreferencesStore.h"
-#include "platform/StderrLog.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/services/StderrLog.h"
 #include "support/TemporaryDirectory.h"
 
 #include <fstream>

@@ -11,7 +11,7 @@
 #include "KnownMenuBars.h"
 #include "MenuAccelerator.h"
 #include "MenuBarOrder.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 #include <algorithm>
 #include <limits>

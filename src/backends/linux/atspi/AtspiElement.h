@@ -2,7 +2,7 @@
 
 #include "AtspiQueries.h"
 #include "MenuAccelerator.h"
-#include "platform/Accessibility.h"
+#include "platform/ports/Accessibility.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AtspiTreeWalk.h"
-#include "platform/Geometry.h"
+#include "platform/ports/Geometry.h"
 
 namespace velquin {
 

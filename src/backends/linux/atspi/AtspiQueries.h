@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GObjectRef.h"
-#include "platform/Geometry.h"
+#include "platform/ports/Geometry.h"
 
 #include <atspi/atspi.h>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "AtspiRoleNames.h"
 
-#include "platform/Accessibility.h"
+#include "platform/ports/Accessibility.h"
 
 #include <utility>
 

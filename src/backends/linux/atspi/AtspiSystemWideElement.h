@@ -2,7 +2,7 @@
 
 #include "AtspiRequests.h"
 #include "X11Connection.h"
-#include "platform/Accessibility.h"
+#include "platform/ports/Accessibility.h"
 
 #include <chrono>
 #include <cstdint>

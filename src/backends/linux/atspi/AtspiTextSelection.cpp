@@ -2,7 +2,7 @@
 
 #include "AtspiQueries.h"
 #include "AtspiRequests.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "ElementAttributes.h"
 
 #include "AtspiRoleNames.h"
-#include "platform/Accessibility.h"
+#include "platform/ports/Accessibility.h"
 
 #include <algorithm>
 

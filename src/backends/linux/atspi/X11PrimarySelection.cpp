@@ -1,7 +1,7 @@
 #include "X11PrimarySelection.h"
 
 #include "X11Connection.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib-xcb.h>

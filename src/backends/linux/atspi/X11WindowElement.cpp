@@ -2,7 +2,7 @@
 
 #include "X11PrimarySelection.h"
 #include "X11WindowProperties.h"
-#include "platform/Text.h"
+#include "platform/services/Text.h"
 
 namespace velquin {
 namespace {

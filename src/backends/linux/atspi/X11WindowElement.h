@@ -1,7 +1,7 @@
 #pragma once
 
 #include "X11Connection.h"
-#include "platform/Accessibility.h"
+#include "platform/ports/Accessibility.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "backends/linux/desktop/ClipboardFormats.h"
 
-#include "platform/Pasteboard.h"
+#include "platform/ports/Pasteboard.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Log.h"
-#include "platform/UserNotifications.h"
+#include "platform/ports/Log.h"
+#include "platform/ports/UserNotifications.h"
 
 #include <QDBusConnection>
 #include <QObject>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backends/linux/desktop/X11SelectionWatch.h"
-#include "platform/Log.h"
-#include "platform/Pasteboard.h"
+#include "platform/ports/Log.h"
+#include "platform/ports/Pasteboard.h"
 
 #include <QMetaObject>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "backends/linux/desktop/X11KeyGrab.h"
 #include "backends/linux/desktop/X11KeySymbols.h"
 #include "backends/linux/desktop/X11ShortcutModifiers.h"
-#include "platform/KeyEvents.h"
-#include "platform/ShortcutArchive.h"
+#include "platform/ports/KeyEvents.h"
+#include "platform/services/ShortcutArchive.h"
 
 #include <QSocketNotifier>
 #include <X11/XKBlib.h>

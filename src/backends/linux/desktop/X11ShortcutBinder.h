@@ -1,10 +1,10 @@
 #pragma once
 
 #include "backends/linux/desktop/X11KeyGrab.h"
-#include "platform/KeyboardShortcut.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/ShortcutBinder.h"
+#include "platform/ports/KeyboardShortcut.h"
+#include "platform/ports/Log.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/ports/ShortcutBinder.h"
 
 #include <cstdint>
 #include <functional>

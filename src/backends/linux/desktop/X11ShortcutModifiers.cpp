@@ -1,8 +1,8 @@
 #include "backends/linux/desktop/X11ShortcutModifiers.h"
 
 #include "backends/linux/desktop/X11KeySymbols.h"
-#include "platform/KeyEventPoster.h"
-#include "platform/KeyEvents.h"
+#include "platform/ports/KeyEventPoster.h"
+#include "platform/ports/KeyEvents.h"
 
 #include <X11/X.h>
 #include <X11/Xlib.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/KeyEventPoster.h"
-#include "platform/Log.h"
+#include "platform/ports/KeyEventPoster.h"
+#include "platform/ports/Log.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backends/linux/system/AccessibilityBusStatus.h"
-#include "platform/Log.h"
-#include "platform/ProcessTrust.h"
+#include "platform/ports/Log.h"
+#include "platform/ports/ProcessTrust.h"
 
 #include <QDBusConnection>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "backends/linux/system/FeedUpdater.h"
 
 #include "backends/linux/system/UpdateFeed.h"
-#include "platform/UrlValidation.h"
+#include "platform/services/UrlValidation.h"
 
 namespace velquin {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/HttpSession.h"
-#include "platform/Log.h"
-#include "platform/RunLoop.h"
-#include "platform/Updater.h"
+#include "platform/ports/HttpSession.h"
+#include "platform/ports/Log.h"
+#include "platform/ports/RunLoop.h"
+#include "platform/ports/Updater.h"
 
 #include <functional>
 #include <list>

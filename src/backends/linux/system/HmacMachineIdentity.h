@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MachineIdentity.h"
+#include "platform/ports/MachineIdentity.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AppMover.h"
+#include "platform/ports/AppMover.h"
 
 namespace velquin {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TextFilterSession.h"
+#include "platform/ports/TextFilterSession.h"
 
 #include <chrono>
 #include <condition_variable>

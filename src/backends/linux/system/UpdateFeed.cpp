@@ -1,6 +1,6 @@
 #include "backends/linux/system/UpdateFeed.h"
 
-#include "platform/UrlValidation.h"
+#include "platform/services/UrlValidation.h"
 
 #include <charconv>
 #include <nlohmann/json.hpp>

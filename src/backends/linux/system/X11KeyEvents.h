@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backends/linux/system/ModifierKeyTracker.h"
-#include "platform/KeyEvents.h"
-#include "platform/Log.h"
+#include "platform/ports/KeyEvents.h"
+#include "platform/ports/Log.h"
 
 #include <list>
 #include <memory>

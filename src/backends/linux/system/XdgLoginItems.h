@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Log.h"
-#include "platform/LoginItems.h"
+#include "platform/ports/Log.h"
+#include "platform/ports/LoginItems.h"
 
 #include <filesystem>
 #include <string>

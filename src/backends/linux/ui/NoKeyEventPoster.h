@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/KeyEventPoster.h"
+#include "platform/ports/KeyEventPoster.h"
 
 namespace velquin {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Popover.h"
+#include "platform/ports/Popover.h"
 
 #include <QPoint>
 #include <QRect>

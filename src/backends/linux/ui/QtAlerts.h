@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Alerts.h"
+#include "platform/ports/Alerts.h"
 
 namespace velquin {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Animator.h"
+#include "platform/ports/Animator.h"
 
 #include <QObject>
 #include <QVariantAnimation>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/linux/ui/QtAnimator.h"
-#include "platform/InterfaceResources.h"
+#include "platform/ports/InterfaceResources.h"
 
 namespace velquin {
 

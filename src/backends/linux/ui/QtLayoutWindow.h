@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/LayoutWindow.h"
+#include "platform/ports/LayoutWindow.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Menu.h"
+#include "platform/ports/Menu.h"
 
 #include <QMenu>
 #include <memory>

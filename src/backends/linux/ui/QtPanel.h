@@ -3,7 +3,7 @@
 #include "backends/linux/ui/KeyboardFocusReturn.h"
 #include "backends/linux/ui/PanelWidget.h"
 #include "backends/linux/ui/QtPanelTextField.h"
-#include "platform/Panel.h"
+#include "platform/ports/Panel.h"
 
 #include <memory>
 #include <vector>

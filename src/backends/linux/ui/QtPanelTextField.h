@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/linux/ui/PanelTextEdit.h"
-#include "platform/PanelTextField.h"
+#include "platform/ports/PanelTextField.h"
 
 #include <QPointer>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "backends/linux/ui/OutsideClickWatch.h"
 #include "backends/linux/ui/PopoverFrame.h"
-#include "platform/Popover.h"
+#include "platform/ports/Popover.h"
 
 #include <memory>
 

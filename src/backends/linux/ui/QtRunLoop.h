@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RunLoop.h"
+#include "platform/ports/RunLoop.h"
 
 #include <QObject>
 #include <map>

@@ -1,6 +1,6 @@
 #include "backends/linux/ui/QtShortcutKeys.h"
 
-#include "platform/KeyEventPoster.h"
+#include "platform/ports/KeyEventPoster.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/KeyboardShortcut.h"
+#include "platform/ports/KeyboardShortcut.h"
 
 #include <QKeyCombination>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "backends/linux/ui/QtShortcutRecorder.h"
 
 #include "backends/linux/ui/QtShortcutKeys.h"
-#include "platform/ShortcutArchive.h"
+#include "platform/services/ShortcutArchive.h"
 
 namespace velquin {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "backends/linux/ui/ShortcutKeyEdit.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/ShortcutRecorder.h"
+#include "platform/ports/Log.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/ports/ShortcutRecorder.h"
 
 #include <QPointer>
 #include <functional>

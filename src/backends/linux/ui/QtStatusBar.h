@@ -3,8 +3,8 @@
 #include "backends/linux/ui/QtMenuRendering.h"
 #include "backends/linux/ui/QtNamedImages.h"
 #include "backends/linux/ui/TrayHostWatch.h"
-#include "platform/Log.h"
-#include "platform/StatusBar.h"
+#include "platform/ports/Log.h"
+#include "platform/ports/StatusBar.h"
 
 #include <QMenu>
 #include <QSystemTrayIcon>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/linux/ui/QtAnimator.h"
-#include "platform/TextField.h"
+#include "platform/ports/TextField.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/WindowLayouts.h"
+#include "platform/ports/Log.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/ports/WindowLayouts.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backends/linux/ui/QtView.h"
-#include "platform/Window.h"
+#include "platform/ports/Window.h"
 
 namespace velquin {
 

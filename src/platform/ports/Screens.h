@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/ports/Geometry.h"
+
+#include <vector>
+
+namespace velquin {
+
+class Screens {
+public:
+    virtual ~Screens() = default;
+    // The frames of the attached screens in global screen coordinates, the main screen first.
+    virtual std::vector<Rect> screenFrames() const = 0;
+};
+
+} // namespace velquin

@@ -1,0 +1,141 @@
+#include "platform/services/Settings.h"
+
+#include "platform/services/BoundedJson.h"
+#include "platform/services/RegularFileRead.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace velquin {
+namespace {
+
+// Far above any real settings file.
+constexpr std::size_t maxFileBytes = 1024 * 1024;
+constexpr std::size_t maxDepth = 64;
+// A certificate bundle is only checked for being readable here; curl reads it.
+constexpr std::size_t maxCertificateBytes = 64 * 1024 * 1024;
+// Members that say where the text goes: their default would send it elsewhere.
+constexpr std::string_view membersNamingTheDestination[] = {"translationHost", "translationEngine",
+                                                            "libreTranslateUrl"};
+
+void reportProblem(Settings& settings, Log& log, std::string problem) {
+    log.write(problem);
+    settings.problems.push_back(std::move(problem));
+}
+
+void markUnusable(Settings& settings, Log& log, const std::string& why) {
+    const Settings defaults;
+    auto problems = std::move(settings.problems);
+    settings = defaults;
+    settings.problems = std::move(problems);
+    settings.unusableBecause = why;
+    reportProblem(settings, log, why + "; translations are off until it is fixed");
+}
+
+bool holdsPemCertificate(std::string_view bytes) {
+    return bytes.find("-----BEGIN CERTIFICATE-----") != std::string_view::npos ||
+           bytes.find("-----BEGIN TRUSTED CERTIFICATE-----") != std::string_view::npos;
+}
+
+void checkCertificateBundle(Settings& settings, const std::filesystem::path& file, Log& log) {
+    if (settings.caBundlePath.empty()) {
+        return;
+    }
+    const auto bundle = readRegularFile(settings.caBundlePath, maxCertificateBytes);
+    const auto named =
+        "Certificate file " + settings.caBundlePath + " named by caBundlePath in " + file.string();
+    if (bundle.outcome != RegularFileContents::Outcome::Read) {
+        reportProblem(settings, log,
+                      named + " cannot be read: " +
+                          (bundle.outcome == RegularFileContents::Outcome::Missing
+                               ? "no such file"
+                               : bundle.problem));
+        return;
+    }
+    // Only PEM certificates are loaded from it: a file without one makes every request fail.
+    if (!holdsPemCertificate(bundle.bytes)) {
+        reportProblem(settings, log, named + " holds no PEM certificate");
+    }
+}
+
+} // namespace
+
+Settings loadSettings(const std::filesystem::path& file, Log& log) {
+    const auto read = readRegularFile(file, maxFileBytes);
+    if (read.outcome == RegularFileContents::Outcome::Missing) {
+        return {};
+    }
+    Settings settings;
+    if (read.outcome == RegularFileContents::Outcome::Refused) {
+        markUnusable(settings, log,
+                     "Settings file " + file.string() + " cannot be read (" + read.problem + ")");
+        return settings;
+    }
+    settings = parseSettings(read.bytes, file.string(), log);
+    checkCertificateBundle(settings, file, log);
+    return settings;
+}
+
+Settings parseSettings(std::string_view text, const std::string& name, Log& log) {
+    Settings settings;
+    std::string problem;
+    const auto document = parseBoundedJson(text, maxDepth, problem);
+    if (!document) {
+        markUnusable(settings, log, "Settings file " + name + " is not JSON (" + problem + ")");
+        return settings;
+    }
+    if (!document->is_object()) {
+        markUnusable(settings, log, "Settings file " + name + " is not a JSON object");
+        return settings;
+    }
+    const std::pair<const char*, std::string*> members[] = {
+        {"translationHost", &settings.translationHost},
+        {"translationClient", &settings.translationClient},
+        {"translationEngine", &settings.translationEngine},
+        {"fallbackEngine", &settings.fallbackEngine},
+        {"libreTranslateUrl", &settings.libreTranslateUrl},
+        {"libreTranslateApiKey", &settings.libreTranslateApiKey},
+        {"apertiumModesDirectory", &settings.apertiumModesDirectory},
+        {"caBundlePath", &settings.caBundlePath},
+        {"analyticsBaseUrl", &settings.analyticsBaseUrl},
+        {"updateFeedUrl", &settings.updateFeedUrl},
+        {"fnKey", &settings.fnKey},
+    };
+    std::optional<std::string> wrongDestination;
+    for (const auto& [member, target] : members) {
+        if (!document->contains(member)) {
+            continue;
+        }
+        if ((*document)[member].is_string()) {
+            *target = (*document)[member].get<std::string>();
+            continue;
+        }
+        const auto wrong =
+            std::string("Settings member ") + member + " in " + name + " is not a string";
+        if (std::ranges::find(membersNamingTheDestination, member) !=
+            std::end(membersNamingTheDestination)) {
+            wrongDestination = wrong;
+        } else {
+            reportProblem(settings, log, wrong + "; using its default");
+        }
+    }
+    if (const auto fallbacks = document->find("translationClientFallbacks");
+        fallbacks != document->end()) {
+        const bool allStrings =
+            fallbacks->is_array() && std::all_of(fallbacks->begin(), fallbacks->end(),
+                                                 [](const auto& each) { return each.is_string(); });
+        if (allStrings) {
+            settings.translationClientFallbacks = fallbacks->get<std::vector<std::string>>();
+        } else {
+            reportProblem(settings, log,
+                          "Settings member translationClientFallbacks in " + name +
+                              " is not an array of strings; using its default");
+        }
+    }
+    if (wrongDestination) {
+        markUnusable(settings, log, *wrongDestination);
+    }
+    return settings;
+}
+
+} // namespace velquin

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/ports/Log.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velquin {
+
+// Values of the program that are not user preferences; read once at start.
+struct Settings {
+    // Host of the translation endpoint.
+    std::string translationHost = "translate.googleapis.com";
+    // The `client` query value of translation requests.
+    std::string translationClient = "gtx";
+    // `client` values tried in turn when the service refuses one (HTTP 429 or 403).
+    std::vector<std::string> translationClientFallbacks = {"dict-chrome-ex"};
+    // Which engine translates: "google", "apertium" (offline) or "libretranslate".
+    std::string translationEngine = "google";
+    // The engine tried once when the chosen one fails; empty: none.
+    std::string fallbackEngine;
+    // Base URL of a LibreTranslate server, e.g. "https://translate.example.org".
+    std::string libreTranslateUrl;
+    // Sent as `api_key` when not empty. A secret: never logged.
+    std::string libreTranslateApiKey;
+    // Where the installed Apertium language pairs describe their pipelines.
+    std::string apertiumModesDirectory = "/usr/share/apertium/modes";
+    // Extra certificate authorities to trust (PEM file); empty: the system's only.
+    std::string caBundlePath;
+    // Base URL of the analytics endpoint; empty: no events are sent.
+    std::string analyticsBaseUrl;
+    // HTTPS address of the update feed; empty: no update checks.
+    std::string updateFeedUrl;
+    // X keysym name of the key that stands in for fn, which Linux keyboards rarely deliver;
+    // empty: no key does.
+    std::string fnKey = "Super_R";
+
+    // Set when the settings file exists but cannot be used, saying which file and why: the
+    // translations are refused rather than sent where the defaults point.
+    std::optional<std::string> unusableBecause;
+    // Each problem the user should hear of at start, one sentence each; empty when none.
+    std::vector<std::string> problems;
+};
+
+// Reads a JSON object whose members override the defaults above ("translationHost",
+// "translationClient", "translationClientFallbacks" (an array of strings), "translationEngine",
+// "fallbackEngine", "libreTranslateUrl", "libreTranslateApiKey", "apertiumModesDirectory",
+// "caBundlePath", "analyticsBaseUrl", "updateFeedUrl", "fnKey"). A missing file gives the
+// defaults. A file that cannot be read, is not a regular file or is not a JSON object, or whose
+// members that choose where the text goes (translationHost, translationEngine,
+// libreTranslateUrl) are of the wrong type, is unusable. Any other member of the wrong type keeps
+// its default. A caBundlePath naming a file that cannot be read or holds no PEM certificate is a
+// problem. Each problem is also a log line.
+Settings loadSettings(const std::filesystem::path& file, Log& log);
+
+// The same for the contents `text` of the settings file called `name`; reads no file.
+Settings parseSettings(std::string_view text, const std::string& name, Log& log);
+
+} // namespace velquin
