@@ -9,16 +9,14 @@ namespace velquin {
 namespace {
 
 constexpr std::uint16_t spaceKeyCode = 49;
-constexpr std::uint64_t shiftFlag = 0x20000;
-constexpr std::uint64_t commandFlag = 0x100000;
 
 } // namespace
 
 std::string simShortcutName(const KeyboardShortcut& shortcut) {
     const std::pair<std::uint64_t, const char*> modifiers[] = {{ModifierFlags::Control, "Ctrl+"},
                                                                {ModifierFlags::Option, "Alt+"},
-                                                               {shiftFlag, "Shift+"},
-                                                               {commandFlag, "Super+"}};
+                                                               {ModifierFlags::Shift, "Shift+"},
+                                                               {ModifierFlags::Command, "Super+"}};
     std::string name;
     for (const auto& [flag, modifierName] : modifiers) {
         if ((shortcut.modifierFlags & flag) != 0) {

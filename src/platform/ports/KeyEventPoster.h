@@ -8,10 +8,6 @@
 
 namespace velquin {
 
-namespace ModifierFlags {
-inline constexpr std::uint64_t Command = 0x100000;
-} // namespace ModifierFlags
-
 namespace KeyCode {
 inline constexpr std::uint16_t C = 8;
 inline constexpr std::uint16_t Escape = 53;

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "platform/ports/ModifierFlags.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 namespace velquin {
-
-// Device-independent modifier bits, with the values the gesture is written in.
-namespace ModifierFlags {
-inline constexpr std::uint64_t Control = 0x40000;
-inline constexpr std::uint64_t Option = 0x80000;
-inline constexpr std::uint64_t Function = 0x800000;
-} // namespace ModifierFlags
 
 namespace KeyCode {
 inline constexpr std::uint16_t LeftOption = 58;

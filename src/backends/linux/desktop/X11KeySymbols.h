@@ -10,7 +10,4 @@ namespace velquin {
 // has no keysym for.
 std::optional<std::uint32_t> keySymForKeyCode(std::uint16_t keyCode);
 
-// The Shift bit of a modifier-flag mask.
-inline constexpr std::uint64_t shiftModifierFlag = 0x20000;
-
 } // namespace velquin

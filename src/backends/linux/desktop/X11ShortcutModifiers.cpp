@@ -22,7 +22,7 @@ struct Modifier {
 constexpr std::array<Modifier, 4> modifiers{{
     {ModifierFlags::Control, ControlMask, "Ctrl"},
     {ModifierFlags::Option, Mod1Mask, "Alt"},
-    {shiftModifierFlag, ShiftMask, "Shift"},
+    {ModifierFlags::Shift, ShiftMask, "Shift"},
     {ModifierFlags::Command, Mod4Mask, "Super"},
 }};
 

@@ -25,7 +25,7 @@ std::vector<KeySym> modifierKeySyms(std::uint64_t flags) {
     if ((flags & ModifierFlags::Option) != 0) {
         keys.push_back(XK_Alt_L);
     }
-    if ((flags & shiftModifierFlag) != 0) {
+    if ((flags & ModifierFlags::Shift) != 0) {
         keys.push_back(XK_Shift_L);
     }
     return keys;

@@ -5,10 +5,6 @@
 namespace velquin {
 namespace {
 
-// Modifiers beyond the seam's three, with the values the gesture's flags are written in, so
-// that Shift and Super changes reach the gesture as the other platform reports them.
-constexpr std::uint64_t shiftFlag = 0x20000;
-constexpr std::uint64_t commandFlag = 0x100000;
 constexpr std::uint16_t functionKeyCode = 63;
 constexpr std::uint16_t leftShiftKeyCode = 56;
 constexpr std::uint16_t rightShiftKeyCode = 60;
@@ -56,13 +52,13 @@ std::optional<ModifierKeyTracker::Role> ModifierKeyTracker::roleOf(std::uint32_t
     case XK_ISO_Level3_Shift:
         return Role{KeyCode::RightOption, ModifierFlags::Option};
     case XK_Shift_L:
-        return Role{leftShiftKeyCode, shiftFlag};
+        return Role{leftShiftKeyCode, ModifierFlags::Shift};
     case XK_Shift_R:
-        return Role{rightShiftKeyCode, shiftFlag};
+        return Role{rightShiftKeyCode, ModifierFlags::Shift};
     case XK_Super_L:
-        return Role{leftCommandKeyCode, commandFlag};
+        return Role{leftCommandKeyCode, ModifierFlags::Command};
     case XK_Super_R:
-        return Role{rightCommandKeyCode, commandFlag};
+        return Role{rightCommandKeyCode, ModifierFlags::Command};
     default:
         return std::nullopt;
     }

@@ -8,9 +8,6 @@
 namespace velquin {
 namespace {
 
-// The Shift bit of a modifier-flag mask.
-constexpr std::uint64_t shiftFlag = 0x20000;
-
 using KeyCodeOfKey = std::pair<std::uint16_t, Qt::Key>;
 
 // Each code's own key first: the way back takes the first key of a code.
@@ -124,7 +121,7 @@ constexpr auto keypadKeys = std::to_array<KeyCodeOfKey>({
 });
 
 constexpr auto modifiers = std::to_array<std::pair<Qt::KeyboardModifier, std::uint64_t>>({
-    {Qt::ShiftModifier, shiftFlag},
+    {Qt::ShiftModifier, ModifierFlags::Shift},
     {Qt::ControlModifier, ModifierFlags::Control},
     {Qt::AltModifier, ModifierFlags::Option},
     {Qt::MetaModifier, ModifierFlags::Command},
