@@ -112,7 +112,8 @@ struct AXOtherValue {
 // One element of another application. The backend's reference is released when the last handle
 // to it goes; copying a handle keeps the same reference. Every query is a synchronous request to
 // the element's application: one that does not answer, or has quit, makes it fail, and a failure
-// is an empty result, never an exception.
+// is an empty result, never an exception. Main thread only; a request holds the thread until it
+// is answered or given up, within a bound the backend sets.
 class AccessibilityElement {
 public:
     virtual ~AccessibilityElement() = default;
@@ -208,6 +209,7 @@ inline std::optional<AXValuePrefix> AXUIElement::copyValuePrefix(std::size_t uni
     return reference_->copyValuePrefix(units);
 }
 
+// Main thread.
 class Accessibility {
 public:
     virtual ~Accessibility() = default;

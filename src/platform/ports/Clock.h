@@ -2,6 +2,7 @@
 
 namespace velquin {
 
+// Main thread.
 class Clock {
 public:
     virtual ~Clock() = default;

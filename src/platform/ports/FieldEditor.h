@@ -2,7 +2,7 @@
 
 namespace velquin {
 
-// The text view that edits a text field while the field is being edited.
+// The text view that edits a text field while the field is being edited. Main thread.
 class FieldEditor {
 public:
     virtual ~FieldEditor() = default;

@@ -30,6 +30,7 @@ struct KeyEvent {
     friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
 };
 
+// Main thread. Posting returns at once: it neither waits for the target nor handles events.
 class KeyEventPoster {
 public:
     virtual ~KeyEventPoster() = default;

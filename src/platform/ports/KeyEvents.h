@@ -33,6 +33,8 @@ public:
     virtual ~EventMonitor() = default;
 };
 
+// Main thread: monitors are added and removed there, and their handlers are called there, one
+// event at a time, from the run loop.
 class KeyEvents {
 public:
     virtual ~KeyEvents() = default;

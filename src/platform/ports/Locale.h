@@ -5,6 +5,7 @@
 
 namespace velquin {
 
+// Main thread.
 class Locale {
 public:
     virtual ~Locale() = default;

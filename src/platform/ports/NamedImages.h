@@ -14,7 +14,7 @@ struct Image {
     friend bool operator==(const Image&, const Image&) = default;
 };
 
-// The application's image resources, looked up by name.
+// The application's image resources, looked up by name. Main thread.
 class NamedImages {
 public:
     virtual ~NamedImages() = default;

@@ -32,6 +32,8 @@ struct PasteboardItem {
 
 // The general pasteboard, shared with every application: any of them may change it between two
 // calls. Items are addressed by their position in the current contents. Main thread only.
+// Reading another application's data, and taking ownership, may handle events while it waits
+// for the owner (a bounded wait): timers and main-queue work can run inside these calls.
 class Pasteboard {
 public:
     virtual ~Pasteboard() = default;

@@ -17,7 +17,7 @@ struct Settings;
 
 // The platform services that class-level operations reach. `src/main` installs the real ones at
 // start; each test installs its own for its duration. Entries may be empty where nothing uses
-// them.
+// them. Installed and read on the main thread; each entry's own header says where it may be used.
 struct Platform {
     RunLoop* runLoop = nullptr;
     Clock* clock = nullptr;

@@ -4,6 +4,7 @@
 
 namespace velquin {
 
+// Main thread.
 class PointerLocation {
 public:
     virtual ~PointerLocation() = default;

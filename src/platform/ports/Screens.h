@@ -6,6 +6,7 @@
 
 namespace velquin {
 
+// Main thread.
 class Screens {
 public:
     virtual ~Screens() = default;
