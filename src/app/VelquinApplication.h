@@ -1,17 +1,31 @@
 #pragma once
 
 #include "app/AppDelegate.h"
+#include "platform/ports/Desktop.h"
 #include "platform/ports/Platform.h"
 
 namespace velquin {
+
+// What the program brings to a desktop: its preferences, how it captures text and sends
+// analytics, the typing mode and keyboard-preferences window it makes, and its settings.
+struct ProgramParts {
+    PreferencesStore& preferences;
+    TextCapture& capture;
+    AnalyticsSender& analytics;
+    TypingModeFactory makeTypingMode;
+    KeyboardPreferencesWindowFactory makePreferencesWindowController;
+    Settings settings;
+    // Builds the translation engine the settings choose; when empty, the Google endpoint.
+    TranslationEngineFactory makeTranslationEngine = {};
+};
 
 // The whole program on one desktop's services, as the process entry starts it: the platform
 // registry installed for the program's life, the application controller made the
 // application's delegate, and control handed to the application.
 class VelquinApplication {
 public:
-    // `platform` is what the class-level operations reach; `services` what the controller uses.
-    VelquinApplication(Platform platform, AppDelegate::Services services);
+    // The registry and the controller's services are both made from `desktop`.
+    VelquinApplication(const Desktop& desktop, ProgramParts parts);
     VelquinApplication(const VelquinApplication&) = delete;
     VelquinApplication& operator=(const VelquinApplication&) = delete;
 
@@ -22,6 +36,8 @@ public:
     AppDelegate& appDelegate() { return appDelegate_; }
 
 private:
+    // What the registry's class-level operations read, for as long as the program runs.
+    const Settings settings_;
     Platform platform_;
     PlatformInstallation installation_;
     Application& application_;

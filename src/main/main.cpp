@@ -7,39 +7,39 @@
 #include "app/VelquinApplication.h"
 #include "backends/linux/atspi/AtspiAccessibility.h"
 #include "backends/linux/atspi/X11Workspace.h"
-#include "backends/linux/desktop/ClipboardHandover.h"
-#include "backends/linux/desktop/FreedesktopNotifications.h"
-#include "backends/linux/desktop/QtPasteboard.h"
-#include "backends/linux/desktop/X11ShortcutBinder.h"
-#include "backends/linux/desktop/XTestKeyEventPoster.h"
+#include "backends/linux/qt/ClipboardHandover.h"
+#include "backends/linux/qt/EmptyPasteboard.h"
+#include "backends/linux/qt/NoKeyEventPoster.h"
+#include "backends/linux/qt/QtAlerts.h"
+#include "backends/linux/qt/QtAnimator.h"
+#include "backends/linux/qt/QtApplication.h"
+#include "backends/linux/qt/QtClock.h"
+#include "backends/linux/qt/QtInterfaceResources.h"
+#include "backends/linux/qt/QtNamedImages.h"
+#include "backends/linux/qt/QtPasteboard.h"
+#include "backends/linux/qt/QtPointerLocation.h"
+#include "backends/linux/qt/QtPopovers.h"
+#include "backends/linux/qt/QtRunLoop.h"
+#include "backends/linux/qt/QtScreens.h"
+#include "backends/linux/qt/QtStatusBar.h"
+#include "backends/linux/qt/QtWindowLayouts.h"
+#include "backends/linux/qt/QtWindows.h"
+#include "backends/linux/qt/SessionEndSaving.h"
+#include "backends/linux/qt/TerminationSignals.h"
 #include "backends/linux/system/AtspiProcessTrust.h"
 #include "backends/linux/system/EnvironmentLocale.h"
 #include "backends/linux/system/FeedUpdater.h"
 #include "backends/linux/system/FirstUseHttpSession.h"
+#include "backends/linux/system/FreedesktopNotifications.h"
 #include "backends/linux/system/HmacMachineIdentity.h"
 #include "backends/linux/system/ImmediateAppMover.h"
 #include "backends/linux/system/PosixTextFilterSession.h"
 #include "backends/linux/system/SaveAtExit.h"
-#include "backends/linux/system/X11KeyEvents.h"
 #include "backends/linux/system/XdgLoginItems.h"
 #include "backends/linux/system/XdgPaths.h"
-#include "backends/linux/ui/EmptyPasteboard.h"
-#include "backends/linux/ui/NoKeyEventPoster.h"
-#include "backends/linux/ui/QtAlerts.h"
-#include "backends/linux/ui/QtAnimator.h"
-#include "backends/linux/ui/QtApplication.h"
-#include "backends/linux/ui/QtClock.h"
-#include "backends/linux/ui/QtInterfaceResources.h"
-#include "backends/linux/ui/QtNamedImages.h"
-#include "backends/linux/ui/QtPointerLocation.h"
-#include "backends/linux/ui/QtPopovers.h"
-#include "backends/linux/ui/QtRunLoop.h"
-#include "backends/linux/ui/QtScreens.h"
-#include "backends/linux/ui/QtStatusBar.h"
-#include "backends/linux/ui/QtWindowLayouts.h"
-#include "backends/linux/ui/QtWindows.h"
-#include "backends/linux/ui/SessionEndSaving.h"
-#include "backends/linux/ui/TerminationSignals.h"
+#include "backends/linux/x11/X11KeyEvents.h"
+#include "backends/linux/x11/X11ShortcutBinder.h"
+#include "backends/linux/x11/XTestKeyEventPoster.h"
 #include "capture/AccessibilityTextCapture.h"
 #include "platform/services/CurlHttpSession.h"
 #include "platform/services/NotificationCenter.h"
@@ -162,48 +162,15 @@ int main(int argc, char** argv) {
         runLoop,        log,       preferences,      notificationCenter, layouts,
         shortcutBinder, analytics, userNotifications};
 
-    Platform platform;
-    platform.runLoop = &runLoop;
-    platform.clock = &clock;
-    platform.log = &log;
-    platform.pointer = &pointer;
-    platform.workspace = &workspace;
-    platform.http = &http;
-    platform.machineIdentity = &machineIdentity;
-    platform.settings = &settings;
-    platform.accessibility = &accessibility;
-    platform.pasteboard = &pasteboard;
-    platform.screens = &screens;
-    platform.keyEventPoster = &keyEventPoster;
-
+    const Desktop desktop{{runLoop, clock, log, pointer, workspace, keyEvents, http, accessibility,
+                           pasteboard, screens, keyEventPoster, &machineIdentity},
+                          {statusBar, images, interfaceResources, windows, popovers, animator,
+                           alerts, application, loginItems, updater, appMover, locale,
+                           processTrust}};
     // Declared after every service it uses, so its monitors and windows go first.
-    VelquinApplication velquin(platform, {runLoop,
-                                          clock,
-                                          log,
-                                          preferences,
-                                          pointer,
-                                          workspace,
-                                          keyEvents,
-                                          http,
-                                          statusBar,
-                                          images,
-                                          interfaceResources,
-                                          windows,
-                                          popovers,
-                                          animator,
-                                          alerts,
-                                          application,
-                                          loginItems,
-                                          updater,
-                                          appMover,
-                                          locale,
-                                          processTrust,
-                                          capture,
-                                          analytics,
-                                          makeTypingModeFactory(typingMode),
-                                          makePreferencesWindowFactory(typingMode),
-                                          settings,
-                                          engine});
+    VelquinApplication velquin(desktop,
+                               {preferences, capture, analytics, makeTypingModeFactory(typingMode),
+                                makePreferencesWindowFactory(typingMode), settings, engine});
     velquin.run();
     // Velquin owns the CLIPBOARD after putting back what another application had copied; it
     // must not empty when Velquin exits.

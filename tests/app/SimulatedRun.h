@@ -37,7 +37,7 @@ struct SimulatedRun {
 
     // The one call the process entry makes.
     void start() {
-        velquin.emplace(desktop.platform(), services());
+        velquin.emplace(Desktop{desktop.services(), shell.services()}, parts());
         velquin->run();
     }
 
@@ -73,28 +73,8 @@ private:
         return {desktop.runLoop, desktop.log, desktop.preferences, notificationCenter,
                 layouts,         binder,      analytics,           desktop.userNotifications};
     }
-    AppDelegate::Services services() {
-        return {desktop.runLoop,
-                desktop.clock,
-                desktop.log,
-                desktop.preferences,
-                desktop.pointer,
-                desktop.workspace,
-                desktop.keyEvents,
-                desktop.http,
-                shell.statusBar,
-                shell.images,
-                shell.interfaceResources,
-                shell.windows,
-                shell.popovers,
-                shell.animator,
-                shell.alerts,
-                shell.application,
-                shell.loginItems,
-                shell.updater,
-                shell.appMover,
-                shell.locale,
-                shell.processTrust,
+    ProgramParts parts() {
+        return {desktop.preferences,
                 capture,
                 analytics,
                 realTypingMode ? makeTypingModeFactory(typingModeServices())

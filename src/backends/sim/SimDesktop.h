@@ -11,7 +11,7 @@
 #include "backends/sim/SimScreens.h"
 #include "backends/sim/SimUserNotifications.h"
 #include "backends/sim/SimWorkspace.h"
-#include "platform/ports/Platform.h"
+#include "platform/ports/Desktop.h"
 #include "platform/services/PreferencesStore.h"
 
 namespace velquin {
@@ -22,20 +22,11 @@ struct SimDesktop {
     explicit SimDesktop(std::optional<std::filesystem::path> preferencesFile = std::nullopt)
         : preferences(log, std::move(preferencesFile)) {}
 
-    Platform platform() {
-        Platform services;
-        services.runLoop = &runLoop;
-        services.clock = &clock;
-        services.log = &log;
-        services.pointer = &pointer;
-        services.workspace = &workspace;
-        services.http = &http;
-        services.accessibility = &accessibility;
-        services.pasteboard = &pasteboard;
-        services.screens = &screens;
-        services.keyEventPoster = &keyEventPoster;
-        return services;
+    SystemServices services() {
+        return {runLoop, clock,         log,        pointer, workspace,      keyEvents,
+                http,    accessibility, pasteboard, screens, keyEventPoster, nullptr};
     }
+    Platform platform() { return services().platform(nullptr); }
 
     SimRunLoop runLoop;
     SimClock clock{runLoop};

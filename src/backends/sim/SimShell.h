@@ -14,6 +14,7 @@
 #include "backends/sim/SimStatusBar.h"
 #include "backends/sim/SimUpdater.h"
 #include "backends/sim/SimWindows.h"
+#include "platform/ports/Desktop.h"
 
 namespace velquin {
 
@@ -38,6 +39,12 @@ struct SimShell {
     SimAppMover appMover{journal};
     SimLocale locale;
     SimProcessTrust processTrust{journal};
+
+    ShellServices services() {
+        return {statusBar, images, interfaceResources, windows,    popovers,
+                animator,  alerts, application,        loginItems, updater,
+                appMover,  locale, processTrust};
+    }
 };
 
 } // namespace velquin
