@@ -33,6 +33,16 @@ namespace velquin {
 // objects for the life of the process and answers the status menu. The translation popover and
 // the gesture are operations of this same object and share its fields. One per process; main
 // thread only.
+//
+// Its methods keep the names the program has always used, so its files carry the subsystems:
+//   app/AppDelegate.cpp           start-up, termination, preferences window, updates, autostart
+//   app/DestinationLanguages.cpp  the language catalogue and the two destination languages
+//   app/StatusBarMenu.cpp         the status item and its menus
+//   app/TrustMonitor.cpp          the accessibility consent and the regular trust check
+//   app/VelquinApplication.cpp    how its services are made from a desktop's
+// and what it inherits:
+//   gesture/SeedWindowTranslationPopover.cpp  showing and hiding the popover, its text
+//   gesture/TranslationController.cpp, gesture/GestureDetector.cpp  the gesture (see there)
 class AppDelegate : public SeedWindowTranslationPopover,
                     public TranslationController,
                     public ApplicationDelegate {

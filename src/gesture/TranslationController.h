@@ -23,6 +23,11 @@ namespace velquin {
 // The Control gesture and the translation it runs: decides from modifier-key events, captures
 // the text under the pointer, shows it and its translation in the popover, pastes on Option.
 // The application controller is one of these; there is one per process. Main thread only.
+//
+// Where its methods are:
+//   gesture/GestureDetector.cpp        keyboardTapEvent: the double press and hold, Option, fn
+//   gesture/TranslationController.cpp  the rest: capture, translation, popover, paste, counter
+//   capture/                           the capture and paste it asks of its TextCapture
 class TranslationController {
 public:
     struct Services {
