@@ -54,7 +54,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     appServices_.appMover.moveToApplicationsFolderIfNecessary();
 
-    updater = &appServices_.sharedUpdater;
+    updater = &appServices_.updater;
     updater->setSendsSystemProfile(true);
 
     if (!preferences.boolForKey(hasBeenLaunchedBeforeKey)) {

@@ -9,6 +9,7 @@
 #include "platform/ports/Alerts.h"
 #include "platform/ports/AppMover.h"
 #include "platform/ports/Application.h"
+#include "platform/ports/Desktop.h"
 #include "platform/ports/HttpSession.h"
 #include "platform/ports/InterfaceResources.h"
 #include "platform/ports/Locale.h"
@@ -16,9 +17,9 @@
 #include "platform/ports/Menu.h"
 #include "platform/ports/NamedImages.h"
 #include "platform/ports/ProcessTrust.h"
-#include "platform/services/Settings.h"
 #include "platform/ports/StatusBar.h"
 #include "platform/ports/Updater.h"
+#include "platform/services/Settings.h"
 #include "translate/TranslationEngine.h"
 
 #include <memory>
@@ -28,6 +29,19 @@
 #include <vector>
 
 namespace velquin {
+
+// What the program brings to a desktop: its preferences, how it captures text and sends
+// analytics, the typing mode and keyboard-preferences window it makes, and its settings.
+struct ProgramParts {
+    PreferencesStore& preferences;
+    TextCapture& capture;
+    AnalyticsSender& analytics;
+    TypingModeFactory makeTypingMode;
+    KeyboardPreferencesWindowFactory makePreferencesWindowController;
+    Settings settings;
+    // Builds the translation engine the settings choose; when empty, the Google endpoint.
+    TranslationEngineFactory makeTranslationEngine = {};
+};
 
 // The application controller: starts the program in a fixed order, then holds its long-lived
 // objects for the life of the process and answers the status menu. The translation popover and
@@ -47,36 +61,8 @@ class AppDelegate : public SeedWindowTranslationPopover,
                     public TranslationController,
                     public ApplicationDelegate {
 public:
-    struct Services {
-        RunLoop& runLoop;
-        Clock& clock;
-        Log& log;
-        PreferencesStore& preferences;
-        PointerLocation& pointer;
-        Workspace& workspace;
-        KeyEvents& keyEvents;
-        HttpSession& http;
-        StatusBar& statusBar;
-        NamedImages& images;
-        InterfaceResources& interfaceResources;
-        WindowFactory& windows;
-        PopoverFactory& popovers;
-        Animator& animator;
-        Alerts& alerts;
-        Application& application;
-        LoginItems& loginItems;
-        Updater& sharedUpdater;
-        AppMover& appMover;
-        Locale& locale;
-        ProcessTrust& processTrust;
-        TextCapture& capture;
-        AnalyticsSender& analytics;
-        TypingModeFactory makeTypingMode;
-        KeyboardPreferencesWindowFactory makePreferencesWindowController;
-        Settings settings;
-        // Builds the translation engine the settings choose; when empty, the Google endpoint.
-        TranslationEngineFactory makeTranslationEngine = {};
-    };
+    // The desktop's services and what the program brings to them, in one.
+    struct Services : SystemServices, ShellServices, ProgramParts {};
 
     explicit AppDelegate(Services services);
     ~AppDelegate() override;

@@ -6,19 +6,6 @@
 
 namespace velquin {
 
-// What the program brings to a desktop: its preferences, how it captures text and sends
-// analytics, the typing mode and keyboard-preferences window it makes, and its settings.
-struct ProgramParts {
-    PreferencesStore& preferences;
-    TextCapture& capture;
-    AnalyticsSender& analytics;
-    TypingModeFactory makeTypingMode;
-    KeyboardPreferencesWindowFactory makePreferencesWindowController;
-    Settings settings;
-    // Builds the translation engine the settings choose; when empty, the Google endpoint.
-    TranslationEngineFactory makeTranslationEngine = {};
-};
-
 // The whole program on one desktop's services, as the process entry starts it: the platform
 // registry installed for the program's life, the application controller made the
 // application's delegate, and control handed to the application.
