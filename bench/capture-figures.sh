@@ -30,5 +30,5 @@ desktop_start_applications "$text"
 echo "capture figures, $(nproc) cores, $(date -u +%Y-%m-%dT%H:%MZ)"
 timeout 600 "$DESKTOP_PYTHON" scripts/desktop/capture_figures.py --pid "$(desktop_pid velquin)" \
     --log "$DESKTOP_LOGS/velquin.log" --rounds "$rounds" \
-    --clipboard-owner "$build/tests/linux/desktop/velquin_clipboard_owner" \
+    --clipboard-owner "$build/tests/backends/linux/qt/velquin_clipboard_owner" \
     --terminal-pid "$(desktop_pid xterm)" --text "$text"

@@ -2,8 +2,8 @@
 // exiting, sends on standard input, byte for byte, until another program takes the CLIPBOARD
 // or the lifetime ends. Answers "ready" on standard input (a socket) once it owns the CLIPBOARD,
 // or why not, then closes it.
-#include "backends/linux/desktop/BoundedDescriptorIo.h"
-#include "backends/linux/desktop/ClipboardKeeperMessage.h"
+#include "backends/linux/system/BoundedDescriptorIo.h"
+#include "backends/linux/system/ClipboardKeeperMessage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

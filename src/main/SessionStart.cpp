@@ -1,6 +1,6 @@
 #include "SessionStart.h"
 
-#include "backends/linux/system/X11DisplayCheck.h"
+#include "backends/linux/x11/X11DisplayCheck.h"
 
 #include <QByteArray>
 #include <cstdio>

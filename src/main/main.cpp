@@ -33,6 +33,7 @@
 #include "backends/linux/system/FreedesktopNotifications.h"
 #include "backends/linux/system/HmacMachineIdentity.h"
 #include "backends/linux/system/ImmediateAppMover.h"
+#include "backends/linux/system/LinuxSettings.h"
 #include "backends/linux/system/PosixTextFilterSession.h"
 #include "backends/linux/system/SaveAtExit.h"
 #include "backends/linux/system/XdgLoginItems.h"
@@ -44,7 +45,6 @@
 #include "platform/services/CurlHttpSession.h"
 #include "platform/services/NotificationCenter.h"
 #include "platform/services/PreferencesStore.h"
-#include "platform/services/Settings.h"
 #include "platform/services/SettingsProblemNotification.h"
 #include "platform/services/StderrLog.h"
 #include "platform/services/Text.h"
@@ -79,7 +79,9 @@ int main(int argc, char** argv) {
     if (!settingsFile) {
         log.write("No configuration folder is known: the default settings apply");
     }
-    const Settings settings = settingsFile ? loadSettings(*settingsFile, log) : Settings{};
+    const SettingsOnLinux allSettings =
+        settingsFile ? loadSettingsOnLinux(*settingsFile, log) : SettingsOnLinux{};
+    const Settings& settings = allSettings.portable;
     // Without a configuration folder the preferences last for this run only.
     PreferencesStore preferences(log, preferencesFilePath());
     // Qt ends the process with exit() when the X server goes away.
@@ -115,7 +117,7 @@ int main(int argc, char** argv) {
     const auto xtestPoster = XTestKeyEventPoster::open(log, "");
     KeyEventPoster& keyEventPoster =
         xtestPoster ? static_cast<KeyEventPoster&>(*xtestPoster) : noKeyEventPoster;
-    X11KeyEvents keyEvents(log, "", settings.fnKey);
+    X11KeyEvents keyEvents(log, "", allSettings.desktop.fnKey);
     AtspiProcessTrust processTrust(log, QDBusConnection::sessionBus(),
                                    SessionDisplays::fromEnvironment());
     XdgLoginItems loginItems(log, autostartEntryPath().value_or(std::filesystem::path()),

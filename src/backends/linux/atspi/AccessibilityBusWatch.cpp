@@ -1,4 +1,4 @@
-#include "AccessibilityBusWatch.h"
+#include "backends/linux/atspi/AccessibilityBusWatch.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

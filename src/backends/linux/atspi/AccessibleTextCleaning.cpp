@@ -1,4 +1,4 @@
-#include "AccessibleTextCleaning.h"
+#include "backends/linux/atspi/AccessibleTextCleaning.h"
 
 #include <QString>
 #include <QTextDocumentFragment>

@@ -1,10 +1,10 @@
-#include "AtspiAccessibility.h"
+#include "backends/linux/atspi/AtspiAccessibility.h"
 
-#include "AccessibilityBusWatch.h"
-#include "AtspiRequests.h"
-#include "AtspiSystemWideElement.h"
-#include "LeftBusApplications.h"
-#include "X11Connection.h"
+#include "backends/linux/atspi/AccessibilityBusWatch.h"
+#include "backends/linux/atspi/AtspiRequests.h"
+#include "backends/linux/atspi/AtspiSystemWideElement.h"
+#include "backends/linux/atspi/LeftBusApplications.h"
+#include "backends/linux/x11/XcbConnection.h"
 
 #include <atspi/atspi.h>
 #include <unistd.h>
@@ -58,7 +58,7 @@ unsigned accessibilityBusGeneration() {
 }
 
 AtspiAccessibility::AtspiAccessibility(const std::string& displayName)
-    : x11_(std::make_shared<X11Connection>(displayName)) {
+    : x11_(std::make_shared<XcbConnection>(displayName)) {
     joinAccessibilityBus();
     watchTheBus();
 }

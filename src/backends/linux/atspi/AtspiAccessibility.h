@@ -8,7 +8,7 @@
 namespace velquin {
 
 class AccessibilityBusWatch;
-class X11Connection;
+class XcbConnection;
 
 // Joins the session's accessibility bus unless this process is on it; whether it is. No other
 // libatspi call may be made when it is not.
@@ -36,7 +36,7 @@ public:
 private:
     void watchTheBus();
 
-    std::shared_ptr<const X11Connection> x11_;
+    std::shared_ptr<const XcbConnection> x11_;
     std::unique_ptr<AccessibilityBusWatch> watch_;
 };
 

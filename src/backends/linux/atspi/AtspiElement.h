@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AtspiQueries.h"
-#include "MenuAccelerator.h"
+#include "backends/linux/atspi/AtspiQueries.h"
+#include "backends/linux/atspi/MenuAccelerator.h"
 #include "platform/ports/Accessibility.h"
 
 #include <cstdint>

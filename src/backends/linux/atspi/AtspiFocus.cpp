@@ -1,42 +1,27 @@
-#include "AtspiFocus.h"
+#include "backends/linux/atspi/AtspiFocus.h"
 
-#include "X11Connection.h"
-#include "X11WindowProperties.h"
+#include "backends/linux/x11/X11WindowProperties.h"
+#include "backends/linux/x11/X11WindowTree.h"
+#include "backends/linux/x11/XcbReply.h"
 
 namespace velquin {
 namespace {
 
-// A window nested deeper than this is treated as having no owner.
-constexpr int maximumAncestry = 32;
-
 // The process of the client window that holds the X input focus: the focus window or its
 // nearest ancestor with WM_STATE, or without a window manager the child of the root it is in.
-std::optional<int> inputFocusPid(Display* display) {
-    Window window = None;
-    int revertTo = 0;
-    XGetInputFocus(display, &window, &revertTo);
-    for (int depth = 0; depth < maximumAncestry && window != None && window != PointerRoot;
-         ++depth) {
-        if (hasWmState(display, window)) {
-            return windowPid(display, window);
-        }
-        Window root = None;
-        Window parent = None;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) {
-            return std::nullopt;
-        }
-        XFree(children);
-        if (window == root) {
-            return std::nullopt;
-        }
-        if (parent == root) {
-            return windowPid(display, window);
-        }
-        window = parent;
+std::optional<int> inputFocusPid(const XcbConnection& x11) {
+    xcb_connection_t* connection = x11.get();
+    if (connection == nullptr) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const auto focus =
+        replyTo(connection, xcb_get_input_focus(connection), xcb_get_input_focus_reply);
+    if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT) {
+        return std::nullopt;
+    }
+    const auto ancestry = ancestryOf(connection, focus->focus, x11.atom("WM_STATE"));
+    const xcb_window_t window = ancestry.client != XCB_NONE ? ancestry.client : ancestry.topLevel;
+    return window != XCB_NONE ? windowPid(x11, window) : std::nullopt;
 }
 
 } // namespace
@@ -75,18 +60,14 @@ AccessibleRef activeWindowOf(AtspiAccessible* application) {
     return {};
 }
 
-AccessibleRef focusedApplication(Display* display, int ownPid) {
-    if (display != nullptr) {
-        std::optional<int> pid;
-        {
-            X11ErrorTrap trap(display);
-            const auto window = activeWindow(display);
-            pid = window ? windowPid(display, *window) : std::nullopt;
-            // The window manager names one of our windows for a moment after it closed, and
-            // some applications never get named without a window manager.
-            if (!pid || *pid == ownPid) {
-                pid = inputFocusPid(display);
-            }
+AccessibleRef focusedApplication(const XcbConnection& x11, int ownPid) {
+    if (x11.get() != nullptr) {
+        const auto window = activeWindow(x11);
+        std::optional<int> pid = window ? windowPid(x11, *window) : std::nullopt;
+        // The window manager names one of our windows for a moment after it closed, and some
+        // applications never get named without a window manager.
+        if (!pid || *pid == ownPid) {
+            pid = inputFocusPid(x11);
         }
         if (pid && *pid != ownPid) {
             return applicationOfPid(*pid, ownPid);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "AtspiQueries.h"
-
-// As Xlib declares it; the header itself would bring its macros to every includer.
-typedef struct _XDisplay Display;
+#include "backends/linux/atspi/AtspiQueries.h"
+#include "backends/linux/x11/XcbConnection.h"
 
 namespace velquin {
 
@@ -18,6 +16,6 @@ AccessibleRef activeWindowOf(AtspiAccessible* application);
 // The application of the window manager's active window; when there is none, or it is one of
 // ours, the application of the window with the X input focus; else the one whose window is
 // active.
-AccessibleRef focusedApplication(Display* display, int ownPid);
+AccessibleRef focusedApplication(const XcbConnection& x11, int ownPid);
 
 } // namespace velquin

@@ -1,9 +1,9 @@
-#include "AtspiFocusWait.h"
+#include "backends/linux/atspi/AtspiFocusWait.h"
 
-#include "AtspiAccessibility.h"
-#include "AtspiFocus.h"
-#include "AtspiFocusedElement.h"
-#include "backends/linux/ui/Milliseconds.h"
+#include "backends/linux/atspi/AtspiAccessibility.h"
+#include "backends/linux/atspi/AtspiFocus.h"
+#include "backends/linux/atspi/AtspiFocusedElement.h"
+#include "backends/linux/qt/Milliseconds.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

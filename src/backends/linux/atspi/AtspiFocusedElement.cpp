@@ -1,7 +1,7 @@
-#include "AtspiFocusedElement.h"
+#include "backends/linux/atspi/AtspiFocusedElement.h"
 
-#include "AtspiFocus.h"
-#include "AtspiRequests.h"
+#include "backends/linux/atspi/AtspiFocus.h"
+#include "backends/linux/atspi/AtspiRequests.h"
 
 #include <utility>
 

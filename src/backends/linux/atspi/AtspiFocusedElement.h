@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AtspiQueries.h"
+#include "backends/linux/atspi/AtspiQueries.h"
 
 namespace velquin {
 

@@ -1,7 +1,7 @@
-#include "AtspiHitTest.h"
+#include "backends/linux/atspi/AtspiHitTest.h"
 
-#include "AtspiPopups.h"
-#include "AtspiTreeWalk.h"
+#include "backends/linux/atspi/AtspiPopups.h"
+#include "backends/linux/atspi/AtspiTreeWalk.h"
 
 #include <limits>
 

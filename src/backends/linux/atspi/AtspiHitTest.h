@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AtspiQueries.h"
-#include "HitTestGeometry.h"
+#include "backends/linux/atspi/AtspiQueries.h"
+#include "backends/linux/atspi/HitTestGeometry.h"
 
 namespace velquin {
 

@@ -1,6 +1,6 @@
-#include "AtspiMenuBar.h"
+#include "backends/linux/atspi/AtspiMenuBar.h"
 
-#include "MenuAccelerator.h"
+#include "backends/linux/atspi/MenuAccelerator.h"
 
 #include <algorithm>
 #include <deque>

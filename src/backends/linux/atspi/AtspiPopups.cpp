@@ -1,6 +1,6 @@
-#include "AtspiPopups.h"
+#include "backends/linux/atspi/AtspiPopups.h"
 
-#include "HitTestGeometry.h"
+#include "backends/linux/atspi/HitTestGeometry.h"
 
 #include <deque>
 #include <utility>

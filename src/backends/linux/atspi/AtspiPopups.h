@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AtspiTreeWalk.h"
+#include "backends/linux/atspi/AtspiTreeWalk.h"
 #include "platform/ports/Geometry.h"
 
 namespace velquin {

@@ -1,6 +1,6 @@
-#include "AtspiQueries.h"
+#include "backends/linux/atspi/AtspiQueries.h"
 
-#include "AtspiRequests.h"
+#include "backends/linux/atspi/AtspiRequests.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GObjectRef.h"
+#include "backends/linux/atspi/GObjectRef.h"
 #include "platform/ports/Geometry.h"
 
 #include <atspi/atspi.h>

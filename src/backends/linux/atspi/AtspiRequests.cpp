@@ -1,6 +1,6 @@
-#include "AtspiRequests.h"
+#include "backends/linux/atspi/AtspiRequests.h"
 
-#include "SilentApplications.h"
+#include "backends/linux/atspi/SilentApplications.h"
 
 namespace velquin {
 namespace {

@@ -1,4 +1,4 @@
-#include "AtspiRoleNames.h"
+#include "backends/linux/atspi/AtspiRoleNames.h"
 
 #include "platform/ports/Accessibility.h"
 

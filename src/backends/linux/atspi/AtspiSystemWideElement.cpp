@@ -1,12 +1,12 @@
-#include "AtspiSystemWideElement.h"
+#include "backends/linux/atspi/AtspiSystemWideElement.h"
 
-#include "AtspiElement.h"
-#include "AtspiFocus.h"
-#include "AtspiHitTest.h"
-#include "AtspiRequests.h"
-#include "X11WindowElement.h"
-#include "X11WindowStack.h"
-#include "backends/linux/ui/AccessibilityCoordinates.h"
+#include "backends/linux/atspi/AtspiElement.h"
+#include "backends/linux/atspi/AtspiFocus.h"
+#include "backends/linux/atspi/AtspiHitTest.h"
+#include "backends/linux/atspi/AtspiRequests.h"
+#include "backends/linux/qt/AccessibilityCoordinates.h"
+#include "backends/linux/x11/X11WindowElement.h"
+#include "backends/linux/x11/X11WindowStack.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +22,7 @@ bool capturesCounted() {
 
 } // namespace
 
-AtspiSystemWideElement::AtspiSystemWideElement(std::shared_ptr<const X11Connection> x11, int ownPid,
+AtspiSystemWideElement::AtspiSystemWideElement(std::shared_ptr<const XcbConnection> x11, int ownPid,
                                                bool connected)
     : x11_(std::move(x11))
     , ownPid_(ownPid)
@@ -53,7 +53,7 @@ AtspiSystemWideElement::copyAttributeValue(std::string_view attribute) const {
     if (!connected_ || attribute != AXAttribute::focusedApplication) {
         return std::nullopt;
     }
-    auto application = focusedApplication(x11_->get(), ownPid_);
+    auto application = focusedApplication(*x11_, ownPid_);
     if (!application) {
         return std::nullopt;
     }
@@ -82,7 +82,7 @@ std::optional<AXUIElement> AtspiSystemWideElement::copyElementAtPosition(float x
     }
     // The X server and the applications count from the root window's origin.
     const Point point = rootPoint({x, y}, mainScreenTopLeft());
-    for (const auto& window : windowsAtPoint(x11_->get(), point)) {
+    for (const auto& window : windowsAtPoint(*x11_, point)) {
         if (window.pid == ownPid_) {
             continue;
         }

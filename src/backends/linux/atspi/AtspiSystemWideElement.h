@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AtspiRequests.h"
-#include "X11Connection.h"
+#include "backends/linux/atspi/AtspiRequests.h"
+#include "backends/linux/x11/XcbConnection.h"
 #include "platform/ports/Accessibility.h"
 
 #include <chrono>
@@ -20,7 +20,7 @@ namespace velquin {
 // and how long it was held.
 class AtspiSystemWideElement final : public AccessibilityElement {
 public:
-    AtspiSystemWideElement(std::shared_ptr<const X11Connection> x11, int ownPid, bool connected);
+    AtspiSystemWideElement(std::shared_ptr<const XcbConnection> x11, int ownPid, bool connected);
     ~AtspiSystemWideElement() override;
     AtspiSystemWideElement(const AtspiSystemWideElement&) = delete;
     AtspiSystemWideElement& operator=(const AtspiSystemWideElement&) = delete;
@@ -35,7 +35,7 @@ public:
     std::u16string description() const override;
 
 private:
-    std::shared_ptr<const X11Connection> x11_;
+    std::shared_ptr<const XcbConnection> x11_;
     int ownPid_;
     bool connected_;
     CaptureInProgress capture_;

@@ -1,7 +1,7 @@
-#include "AtspiTextSelection.h"
+#include "backends/linux/atspi/AtspiTextSelection.h"
 
-#include "AtspiQueries.h"
-#include "AtspiRequests.h"
+#include "backends/linux/atspi/AtspiQueries.h"
+#include "backends/linux/atspi/AtspiRequests.h"
 #include "platform/services/Text.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "AtspiTreeWalk.h"
+#include "backends/linux/atspi/AtspiTreeWalk.h"
 
-#include "AtspiRequests.h"
+#include "backends/linux/atspi/AtspiRequests.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "ElementAttributes.h"
+#include "backends/linux/atspi/ElementAttributes.h"
 
-#include "AtspiRoleNames.h"
+#include "backends/linux/atspi/AtspiRoleNames.h"
 #include "platform/ports/Accessibility.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "HitTestGeometry.h"
+#include "backends/linux/atspi/HitTestGeometry.h"
 
 #include <algorithm>
 #include <cmath>

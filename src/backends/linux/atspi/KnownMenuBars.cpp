@@ -1,6 +1,6 @@
-#include "KnownMenuBars.h"
+#include "backends/linux/atspi/KnownMenuBars.h"
 
-#include "AtspiMenuBar.h"
+#include "backends/linux/atspi/AtspiMenuBar.h"
 
 #include <algorithm>
 #include <deque>

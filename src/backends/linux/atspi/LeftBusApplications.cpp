@@ -1,4 +1,4 @@
-#include "LeftBusApplications.h"
+#include "backends/linux/atspi/LeftBusApplications.h"
 
 #include <algorithm>
 #include <sys/time.h>

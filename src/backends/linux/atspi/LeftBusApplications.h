@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GObjectRef.h"
+#include "backends/linux/atspi/GObjectRef.h"
 
 #include <atspi/atspi.h>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "MenuAccelerator.h"
+#include "backends/linux/atspi/MenuAccelerator.h"
 
 #include <cctype>
 #include <utility>

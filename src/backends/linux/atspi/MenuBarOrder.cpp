@@ -1,4 +1,4 @@
-#include "MenuBarOrder.h"
+#include "backends/linux/atspi/MenuBarOrder.h"
 
 namespace velquin {
 

@@ -1,4 +1,4 @@
-#include "SilentApplications.h"
+#include "backends/linux/atspi/SilentApplications.h"
 
 namespace velquin {
 

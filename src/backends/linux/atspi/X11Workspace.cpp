@@ -1,9 +1,9 @@
-#include "X11Workspace.h"
+#include "backends/linux/atspi/X11Workspace.h"
 
-#include "AtspiFocusWait.h"
-#include "X11Connection.h"
-#include "X11WindowProperties.h"
-#include "backends/linux/ui/KeyboardFocusWait.h"
+#include "backends/linux/atspi/AtspiFocusWait.h"
+#include "backends/linux/qt/KeyboardFocusWait.h"
+#include "backends/linux/x11/X11WindowProperties.h"
+#include "backends/linux/x11/XcbConnection.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,28 +12,27 @@ namespace velquin {
 
 X11Workspace::X11Workspace(const std::string& displayName)
     : displayName_(displayName)
-    , x11_(std::make_unique<X11Connection>(displayName)) {}
+    , x11_(std::make_unique<XcbConnection>(displayName)) {}
 
 X11Workspace::~X11Workspace() = default;
 
 std::vector<RunningApplication> X11Workspace::runningApplications() const {
-    auto* display = x11_->get();
-    if (display == nullptr) {
+    const XcbConnection& x11 = *x11_;
+    if (x11.get() == nullptr) {
         return {};
     }
-    X11ErrorTrap trap(display);
-    const auto active = activeWindow(display);
-    const auto activePid = active ? windowPid(display, *active) : std::nullopt;
+    const auto active = activeWindow(x11);
+    const auto activePid = active ? windowPid(x11, *active) : std::nullopt;
     std::vector<RunningApplication> applications;
-    for (const auto window : clientList(display)) {
-        const auto pid = windowPid(display, window);
+    for (const auto window : clientList(x11)) {
+        const auto pid = windowPid(x11, window);
         if (!pid ||
             std::any_of(applications.begin(), applications.end(),
                         [&](const RunningApplication& known) { return known.pid == *pid; })) {
             continue;
         }
         applications.push_back(
-            {*pid, windowClass(display, window).value_or(std::string()), pid == activePid});
+            {*pid, windowClass(x11, window).value_or(std::string()), pid == activePid});
     }
     return applications;
 }

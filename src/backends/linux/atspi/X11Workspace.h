@@ -7,7 +7,7 @@
 
 namespace velquin {
 
-class X11Connection;
+class XcbConnection;
 
 // The applications that have windows, as the window manager lists them (_NET_CLIENT_LIST),
 // one per process, named by their window class; the front one owns _NET_ACTIVE_WINDOW.
@@ -23,7 +23,7 @@ public:
 
 private:
     std::string displayName_;
-    std::unique_ptr<X11Connection> x11_;
+    std::unique_ptr<XcbConnection> x11_;
 };
 
 } // namespace velquin

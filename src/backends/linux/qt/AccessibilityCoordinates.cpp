@@ -1,6 +1,6 @@
-#include "backends/linux/ui/AccessibilityCoordinates.h"
+#include "backends/linux/qt/AccessibilityCoordinates.h"
 
-#include "backends/linux/ui/ScreenCoordinates.h"
+#include "backends/linux/qt/ScreenCoordinates.h"
 
 namespace velquin {
 

@@ -1,10 +1,10 @@
-#include "backends/linux/desktop/ClipboardHandover.h"
+#include "backends/linux/qt/ClipboardHandover.h"
 
-#include "backends/linux/X11Windows.h"
-#include "backends/linux/XcbReply.h"
-#include "backends/linux/desktop/BoundedDescriptorIo.h"
-#include "backends/linux/desktop/ClipboardFormats.h"
-#include "backends/linux/desktop/ClipboardKeeperMessage.h"
+#include "backends/linux/qt/ClipboardFormats.h"
+#include "backends/linux/system/BoundedDescriptorIo.h"
+#include "backends/linux/system/ClipboardKeeperMessage.h"
+#include "backends/linux/x11/X11Windows.h"
+#include "backends/linux/x11/XcbReply.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,8 @@
-#include "backends/linux/ui/KeyboardFocusReturn.h"
+#include "backends/linux/qt/KeyboardFocusReturn.h"
 
-#include "backends/linux/X11Windows.h"
-#include "backends/linux/XcbReply.h"
+#include "backends/linux/x11/X11WindowTree.h"
+#include "backends/linux/x11/X11Windows.h"
+#include "backends/linux/x11/XcbReply.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
@@ -11,8 +12,6 @@
 namespace velquin {
 namespace {
 
-// A window nested deeper than this is not looked at for its client window.
-constexpr int maximumAncestry = 32;
 // _NET_ACTIVE_WINDOW's source indication for a pager: the user asked for the switch, so the
 // window manager does not treat it as focus stealing.
 constexpr std::uint32_t sourceIndicationPager = 2;
@@ -23,42 +22,8 @@ xcb_connection_t* qtConnection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-bool hasProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
-    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 0),
-        nullptr));
-    return reply && reply->type != XCB_ATOM_NONE;
-}
-
-// The window manager's view of `window`: it or its nearest ancestor with WM_STATE, and the root.
-struct ClientWindow {
-    xcb_window_t client = XCB_NONE;
-    xcb_window_t root = XCB_NONE;
-};
-
-ClientWindow clientWindowOf(xcb_connection_t* connection, xcb_window_t window) {
-    const xcb_atom_t wmState = internAtom(connection, "WM_STATE");
-    ClientWindow found;
-    for (int depth = 0; depth < maximumAncestry && window != XCB_NONE; ++depth) {
-        const XcbReply<xcb_query_tree_reply_t> tree(
-            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
-        if (!tree) {
-            break;
-        }
-        found.root = tree->root;
-        if (wmState != XCB_ATOM_NONE && hasProperty(connection, window, wmState)) {
-            found.client = window;
-            break;
-        }
-        if (tree->parent == tree->root) {
-            break;
-        }
-        window = tree->parent;
-    }
-    return found;
-}
-
-void askWindowManagerToActivate(xcb_connection_t* connection, const ClientWindow& window) {
+// The window manager's view of the window: its client window (WM_STATE), and the root.
+void askWindowManagerToActivate(xcb_connection_t* connection, const WindowAncestry& window) {
     const xcb_atom_t netActiveWindow = internAtom(connection, "_NET_ACTIVE_WINDOW");
     if (window.client == XCB_NONE || netActiveWindow == XCB_ATOM_NONE) {
         return;
@@ -96,7 +61,8 @@ void KeyboardFocusReturn::restore() {
         return;
     }
     const xcb_window_t window = *std::exchange(window_, std::nullopt);
-    askWindowManagerToActivate(connection, clientWindowOf(connection, window));
+    askWindowManagerToActivate(connection,
+                               ancestryOf(connection, window, internAtom(connection, "WM_STATE")));
     // Directly as well: a window manager acts later, or not at all, and the keys sent next must
     // find the focus there. A window unmapped meanwhile answers with an error, which is dropped.
     const XcbReply<xcb_generic_error_t> error(xcb_request_check(

@@ -1,14 +1,14 @@
-#include "backends/linux/ui/KeyboardFocusWait.h"
+#include "backends/linux/qt/KeyboardFocusWait.h"
 
-#include "backends/linux/XcbReply.h"
-#include "backends/linux/ui/Milliseconds.h"
-#include "backends/linux/ui/X11KeyboardFocus.h"
+#include "backends/linux/qt/Milliseconds.h"
+#include "backends/linux/x11/X11KeyboardFocus.h"
+#include "backends/linux/x11/XcbConnection.h"
+#include "backends/linux/x11/XcbReply.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <memory>
 
 namespace velquin {
 namespace {
@@ -16,10 +16,6 @@ namespace {
 constexpr std::uint32_t rootEvents = XCB_EVENT_MASK_PROPERTY_CHANGE |
                                      XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |
                                      XCB_EVENT_MASK_FOCUS_CHANGE;
-
-struct XcbDisconnect {
-    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
-};
 
 void selectEvents(xcb_connection_t* connection, xcb_window_t window, std::uint32_t events) {
     xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &events);
@@ -104,21 +100,13 @@ private:
 } // namespace
 
 bool waitForKeyboardFocus(const std::string& displayName, int pid, double timeoutSeconds) {
-    int screenNumber = 0;
-    const std::unique_ptr<xcb_connection_t, XcbDisconnect> connection(
-        xcb_connect(displayName.empty() ? nullptr : displayName.c_str(), &screenNumber));
-    if (xcb_connection_has_error(connection.get()) != 0 || pid <= 0) {
+    const XcbConnection x11(displayName);
+    xcb_connection_t* connection = x11.get();
+    const xcb_window_t root = x11.root();
+    if (connection == nullptr || pid <= 0 || root == XCB_NONE) {
         return false;
     }
-    auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
-    for (int index = 0; index < screenNumber && screens.rem > 0; ++index) {
-        xcb_screen_next(&screens);
-    }
-    if (screens.rem == 0) {
-        return false;
-    }
-    const xcb_window_t root = screens.data->root;
-    FocusWait wait(connection.get(), root, static_cast<std::uint32_t>(pid));
+    FocusWait wait(connection, root, static_cast<std::uint32_t>(pid));
     if (wait.holds()) {
         return true;
     }
@@ -126,18 +114,18 @@ bool waitForKeyboardFocus(const std::string& displayName, int pid, double timeou
         return false;
     }
     // Chosen before looking again, so that no change falls between the look and the events.
-    selectEvents(connection.get(), root, rootEvents);
-    selectFocusChangesOfTopLevels(connection.get(), root);
+    selectEvents(connection, root, rootEvents);
+    selectFocusChangesOfTopLevels(connection, root);
     if (wait.holdsOnceEventsStop(true)) {
         return true;
     }
-    xcb_flush(connection.get());
+    xcb_flush(connection);
 
     QEventLoop loop;
     bool holds = false;
-    QSocketNotifier readable(xcb_get_file_descriptor(connection.get()), QSocketNotifier::Read);
+    QSocketNotifier readable(xcb_get_file_descriptor(connection), QSocketNotifier::Read);
     QObject::connect(&readable, &QSocketNotifier::activated, &loop, [&] {
-        if (xcb_connection_has_error(connection.get()) != 0) {
+        if (xcb_connection_has_error(connection) != 0) {
             loop.quit();
         } else if (wait.holdsOnceEventsStop(wait.takeEvents(xcb_poll_for_event))) {
             holds = true;

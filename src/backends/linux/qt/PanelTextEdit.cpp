@@ -1,4 +1,4 @@
-#include "backends/linux/ui/PanelTextEdit.h"
+#include "backends/linux/qt/PanelTextEdit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>

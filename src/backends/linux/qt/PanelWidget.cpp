@@ -1,4 +1,4 @@
-#include "backends/linux/ui/PanelWidget.h"
+#include "backends/linux/qt/PanelWidget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

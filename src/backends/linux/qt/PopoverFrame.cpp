@@ -1,4 +1,4 @@
-#include "backends/linux/ui/PopoverFrame.h"
+#include "backends/linux/qt/PopoverFrame.h"
 
 #include <QPainter>
 #include <QPainterPath>

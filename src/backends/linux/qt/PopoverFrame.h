@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backends/linux/ui/PopoverPlacement.h"
+#include "backends/linux/qt/PopoverPlacement.h"
 
 #include <QWidget>
 #include <functional>

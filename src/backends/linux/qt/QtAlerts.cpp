@@ -1,6 +1,6 @@
-#include "backends/linux/ui/QtAlerts.h"
+#include "backends/linux/qt/QtAlerts.h"
 
-#include "backends/linux/ui/LinuxAlertTexts.h"
+#include "backends/linux/qt/LinuxAlertTexts.h"
 
 #include <QApplication>
 #include <QMessageBox>

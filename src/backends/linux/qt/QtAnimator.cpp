@@ -1,6 +1,6 @@
-#include "backends/linux/ui/QtAnimator.h"
+#include "backends/linux/qt/QtAnimator.h"
 
-#include "backends/linux/ui/Milliseconds.h"
+#include "backends/linux/qt/Milliseconds.h"
 
 #include <QEasingCurve>
 #include <QPointF>

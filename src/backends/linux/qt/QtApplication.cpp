@@ -1,4 +1,4 @@
-#include "backends/linux/ui/QtApplication.h"
+#include "backends/linux/qt/QtApplication.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "backends/linux/ui/QtClock.h"
+#include "backends/linux/qt/QtClock.h"
 
 #include <QDateTime>
 #include <chrono>

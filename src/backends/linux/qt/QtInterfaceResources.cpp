@@ -1,7 +1,7 @@
-#include "backends/linux/ui/QtInterfaceResources.h"
+#include "backends/linux/qt/QtInterfaceResources.h"
 
-#include "backends/linux/ui/QtTextField.h"
-#include "backends/linux/ui/QtView.h"
+#include "backends/linux/qt/QtTextField.h"
+#include "backends/linux/qt/QtView.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "backends/linux/ui/QtLayoutWindow.h"
+#include "backends/linux/qt/QtLayoutWindow.h"
 
 namespace velquin {
 

@@ -1,4 +1,4 @@
-#include "backends/linux/ui/QtMenuRendering.h"
+#include "backends/linux/qt/QtMenuRendering.h"
 
 namespace velquin {
 namespace {

@@ -1,4 +1,4 @@
-#include "backends/linux/ui/QtNamedImages.h"
+#include "backends/linux/qt/QtNamedImages.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,6 +1,6 @@
-#include "backends/linux/ui/QtPanel.h"
+#include "backends/linux/qt/QtPanel.h"
 
-#include "backends/linux/ui/ScreenCoordinates.h"
+#include "backends/linux/qt/ScreenCoordinates.h"
 
 #include <utility>
 

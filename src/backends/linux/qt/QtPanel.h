@@ -1,8 +1,8 @@
 #pragma once
 
-#include "backends/linux/ui/KeyboardFocusReturn.h"
-#include "backends/linux/ui/PanelWidget.h"
-#include "backends/linux/ui/QtPanelTextField.h"
+#include "backends/linux/qt/KeyboardFocusReturn.h"
+#include "backends/linux/qt/PanelWidget.h"
+#include "backends/linux/qt/QtPanelTextField.h"
 #include "platform/ports/Panel.h"
 
 #include <memory>

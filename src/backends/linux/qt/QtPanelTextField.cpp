@@ -1,4 +1,4 @@
-#include "backends/linux/ui/QtPanelTextField.h"
+#include "backends/linux/qt/QtPanelTextField.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backends/linux/ui/PanelTextEdit.h"
+#include "backends/linux/qt/PanelTextEdit.h"
 #include "platform/ports/PanelTextField.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "backends/linux/desktop/QtPasteboard.h"
+#include "backends/linux/qt/QtPasteboard.h"
 
-#include "backends/linux/desktop/ClipboardFormats.h"
+#include "backends/linux/qt/ClipboardFormats.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backends/linux/desktop/X11SelectionWatch.h"
+#include "backends/linux/x11/X11SelectionWatch.h"
 #include "platform/ports/Log.h"
 #include "platform/ports/Pasteboard.h"
 

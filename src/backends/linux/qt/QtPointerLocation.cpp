@@ -1,6 +1,6 @@
-#include "backends/linux/ui/QtPointerLocation.h"
+#include "backends/linux/qt/QtPointerLocation.h"
 
-#include "backends/linux/ui/ScreenCoordinates.h"
+#include "backends/linux/qt/ScreenCoordinates.h"
 
 #include <QCursor>
 

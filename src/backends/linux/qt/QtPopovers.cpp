@@ -1,7 +1,7 @@
-#include "backends/linux/ui/QtPopovers.h"
+#include "backends/linux/qt/QtPopovers.h"
 
-#include "backends/linux/ui/QtView.h"
-#include "backends/linux/ui/ScreenCoordinates.h"
+#include "backends/linux/qt/QtView.h"
+#include "backends/linux/qt/ScreenCoordinates.h"
 
 #include <QCursor>
 #include <QGuiApplication>

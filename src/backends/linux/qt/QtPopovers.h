@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backends/linux/ui/OutsideClickWatch.h"
-#include "backends/linux/ui/PopoverFrame.h"
+#include "backends/linux/qt/OutsideClickWatch.h"
+#include "backends/linux/qt/PopoverFrame.h"
 #include "platform/ports/Popover.h"
 
 #include <memory>

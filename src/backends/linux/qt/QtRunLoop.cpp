@@ -1,6 +1,6 @@
-#include "backends/linux/ui/QtRunLoop.h"
+#include "backends/linux/qt/QtRunLoop.h"
 
-#include "backends/linux/ui/Milliseconds.h"
+#include "backends/linux/qt/Milliseconds.h"
 
 #include <QEventLoop>
 #include <QMetaObject>

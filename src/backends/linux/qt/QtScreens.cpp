@@ -1,6 +1,6 @@
-#include "backends/linux/ui/QtScreens.h"
+#include "backends/linux/qt/QtScreens.h"
 
-#include "backends/linux/ui/ScreenCoordinates.h"
+#include "backends/linux/qt/ScreenCoordinates.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "backends/linux/ui/QtShortcutRecorder.h"
+#include "backends/linux/qt/QtShortcutRecorder.h"
 
-#include "backends/linux/ui/QtShortcutKeys.h"
+#include "backends/linux/qt/QtShortcutKeys.h"
 #include "platform/services/ShortcutArchive.h"
 
 namespace velquin {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backends/linux/ui/ShortcutKeyEdit.h"
+#include "backends/linux/qt/ShortcutKeyEdit.h"
 #include "platform/ports/Log.h"
-#include "platform/services/PreferencesStore.h"
 #include "platform/ports/ShortcutRecorder.h"
+#include "platform/services/PreferencesStore.h"
 
 #include <QPointer>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "backends/linux/ui/QtStatusBar.h"
+#include "backends/linux/qt/QtStatusBar.h"
 
 #include <QCursor>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "backends/linux/ui/QtMenuRendering.h"
-#include "backends/linux/ui/QtNamedImages.h"
-#include "backends/linux/ui/TrayHostWatch.h"
+#include "backends/linux/qt/QtMenuRendering.h"
+#include "backends/linux/qt/QtNamedImages.h"
+#include "backends/linux/qt/TrayHostWatch.h"
 #include "platform/ports/Log.h"
 #include "platform/ports/StatusBar.h"
 

@@ -1,4 +1,4 @@
-#include "backends/linux/ui/QtTextField.h"
+#include "backends/linux/qt/QtTextField.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backends/linux/ui/QtAnimator.h"
+#include "backends/linux/qt/QtAnimator.h"
 #include "platform/ports/TextField.h"
 
 #include <QGraphicsOpacityEffect>

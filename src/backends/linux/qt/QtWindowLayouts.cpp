@@ -1,11 +1,11 @@
-#include "backends/linux/ui/QtWindowLayouts.h"
+#include "backends/linux/qt/QtWindowLayouts.h"
 
-#include "backends/linux/ui/PanelTextEdit.h"
-#include "backends/linux/ui/QtLayoutWindow.h"
-#include "backends/linux/ui/QtPanel.h"
-#include "backends/linux/ui/QtPanelTextField.h"
-#include "backends/linux/ui/QtShortcutRecorder.h"
-#include "backends/linux/ui/ScreenCoordinates.h"
+#include "backends/linux/qt/PanelTextEdit.h"
+#include "backends/linux/qt/QtLayoutWindow.h"
+#include "backends/linux/qt/QtPanel.h"
+#include "backends/linux/qt/QtPanelTextField.h"
+#include "backends/linux/qt/QtShortcutRecorder.h"
+#include "backends/linux/qt/ScreenCoordinates.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

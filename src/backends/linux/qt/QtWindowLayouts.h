@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ports/Log.h"
-#include "platform/services/PreferencesStore.h"
 #include "platform/ports/WindowLayouts.h"
+#include "platform/services/PreferencesStore.h"
 
 #include <QLabel>
 #include <QPointer>

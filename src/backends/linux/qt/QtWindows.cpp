@@ -1,6 +1,6 @@
-#include "backends/linux/ui/QtWindows.h"
+#include "backends/linux/qt/QtWindows.h"
 
-#include "backends/linux/ui/ScreenCoordinates.h"
+#include "backends/linux/qt/ScreenCoordinates.h"
 
 namespace velquin {
 

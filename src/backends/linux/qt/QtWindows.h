@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backends/linux/ui/QtView.h"
+#include "backends/linux/qt/QtView.h"
 #include "platform/ports/Window.h"
 
 namespace velquin {

@@ -1,4 +1,4 @@
-#include "backends/linux/ui/ScreenCoordinates.h"
+#include "backends/linux/qt/ScreenCoordinates.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "backends/linux/ui/SessionEndSaving.h"
+#include "backends/linux/qt/SessionEndSaving.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>

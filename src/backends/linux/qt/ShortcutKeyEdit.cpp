@@ -1,4 +1,4 @@
-#include "backends/linux/ui/ShortcutKeyEdit.h"
+#include "backends/linux/qt/ShortcutKeyEdit.h"
 
 namespace velquin {
 

@@ -1,4 +1,4 @@
-#include "backends/linux/ui/TerminationSignals.h"
+#include "backends/linux/qt/TerminationSignals.h"
 
 #include <array>
 #include <csignal>

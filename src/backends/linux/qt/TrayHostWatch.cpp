@@ -1,6 +1,6 @@
-#include "backends/linux/ui/TrayHostWatch.h"
+#include "backends/linux/qt/TrayHostWatch.h"
 
-#include "backends/linux/ui/XEmbedTrayPresence.h"
+#include "backends/linux/qt/XEmbedTrayPresence.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,7 +1,6 @@
 #include "backends/linux/system/AtspiProcessTrust.h"
 
 #include <cstdlib>
-#include <xcb/xcb.h>
 
 namespace velquin {
 namespace {
@@ -15,10 +14,6 @@ std::string environmentValue(const char* name) {
 
 SessionDisplays SessionDisplays::fromEnvironment() {
     return {environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY")};
-}
-
-void AtspiProcessTrust::DisplayConnectionEnd::operator()(xcb_connection_t* connection) const {
-    xcb_disconnect(connection);
 }
 
 AtspiProcessTrust::AtspiProcessTrust(Log& log, QDBusConnection sessionBus, SessionDisplays displays)
@@ -38,12 +33,12 @@ std::optional<std::string> AtspiProcessTrust::displayProblem() {
     }
     // One connection for the run, checked without a round trip: it fails once the server is
     // gone, and a new one is tried at the next query.
-    if (display_ && xcb_connection_has_error(display_.get()) != 0) {
+    if (display_ && display_->get() == nullptr) {
         display_.reset();
     }
     if (!display_) {
-        display_.reset(xcb_connect(displays_.x11.c_str(), nullptr));
-        if (xcb_connection_has_error(display_.get()) != 0) {
+        display_ = std::make_unique<XcbConnection>(displays_.x11);
+        if (display_->get() == nullptr) {
             display_.reset();
             return "the X11 display " + displays_.x11 + " cannot be reached";
         }

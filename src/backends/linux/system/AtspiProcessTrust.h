@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backends/linux/system/AccessibilityBusStatus.h"
+#include "backends/linux/x11/XcbConnection.h"
 #include "platform/ports/Log.h"
 #include "platform/ports/ProcessTrust.h"
 
@@ -8,8 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-
-struct xcb_connection_t;
 
 namespace velquin {
 
@@ -40,16 +39,12 @@ public:
     const std::string& untrustedReason() const { return reason_; }
 
 private:
-    struct DisplayConnectionEnd {
-        void operator()(xcb_connection_t* connection) const;
-    };
-
     std::optional<std::string> displayProblem();
     bool answer(std::string reason);
 
     Log& log_;
     SessionDisplays displays_;
-    std::unique_ptr<xcb_connection_t, DisplayConnectionEnd> display_;
+    std::unique_ptr<XcbConnection> display_;
     AccessibilityBusStatus busStatus_;
     std::string reason_;
 };

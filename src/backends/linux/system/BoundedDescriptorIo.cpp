@@ -1,4 +1,4 @@
-#include "backends/linux/desktop/BoundedDescriptorIo.h"
+#include "backends/linux/system/BoundedDescriptorIo.h"
 
 #include <cerrno>
 #include <poll.h>

@@ -1,4 +1,4 @@
-#include "backends/linux/desktop/FreedesktopNotifications.h"
+#include "backends/linux/system/FreedesktopNotifications.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

@@ -1,16 +1,16 @@
 #include "backends/linux/system/UpdateFeed.h"
 
+#include "platform/services/BoundedJson.h"
 #include "platform/services/UrlValidation.h"
 
 #include <charconv>
-#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace velquin {
 namespace {
 
 constexpr std::size_t maximumFeedBytes = 64 * 1024;
-constexpr int maximumDepth = 4;
+constexpr std::size_t maximumDepth = 4;
 
 std::optional<std::vector<unsigned long>> versionParts(std::string_view version) {
     std::vector<unsigned long> parts;
@@ -60,24 +60,13 @@ std::optional<UpdateFeedEntry> parseUpdateFeed(std::string_view body, std::strin
         return std::nullopt;
     }
     // A feed is one flat object: deeper nesting is refused as it opens, never built.
-    bool tooDeep = false;
-    const auto document = nlohmann::json::parse(
-        body,
-        [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-            const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                               event == nlohmann::json::parse_event_t::array_start;
-            tooDeep = tooDeep || (opens && depth >= maximumDepth);
-            return !tooDeep;
-        },
-        false);
-    if (tooDeep) {
-        error = "the feed is nested deeper than " + std::to_string(maximumDepth) + " levels";
+    std::string problem;
+    const auto parsed = parseBoundedJson(body, maximumDepth, problem);
+    if (!parsed || !parsed->is_object()) {
+        error = parsed ? "the feed is not a JSON object" : "the feed is not JSON: " + problem;
         return std::nullopt;
     }
-    if (!document.is_object()) {
-        error = "the feed is not a JSON object";
-        return std::nullopt;
-    }
+    const auto& document = *parsed;
     const auto version = document.find("version");
     const auto url = document.find("url");
     if (version == document.end() || !version->is_string() || url == document.end() ||

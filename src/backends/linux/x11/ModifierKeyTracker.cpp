@@ -1,4 +1,4 @@
-#include "backends/linux/system/ModifierKeyTracker.h"
+#include "backends/linux/x11/ModifierKeyTracker.h"
 
 #include <X11/keysym.h>
 

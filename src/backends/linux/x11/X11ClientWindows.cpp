@@ -1,27 +1,15 @@
-#include "backends/linux/desktop/X11ClientWindows.h"
+#include "backends/linux/x11/X11ClientWindows.h"
 
-#include "backends/linux/X11Windows.h"
-#include "backends/linux/XcbReply.h"
-
-#include <vector>
+#include "backends/linux/x11/X11WindowTree.h"
+#include "backends/linux/x11/X11Windows.h"
+#include "backends/linux/x11/XcbReply.h"
 
 namespace velquin {
 namespace {
 
-// Bottom to top.
-std::vector<xcb_window_t> childrenOf(xcb_connection_t* connection, xcb_window_t window) {
-    const XcbReply<xcb_query_tree_reply_t> reply(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
-    if (!reply) {
-        return {};
-    }
-    const auto* children = xcb_query_tree_children(reply.get());
-    return {children, children + xcb_query_tree_children_length(reply.get())};
-}
-
 bool isShown(xcb_connection_t* connection, xcb_window_t window) {
-    const XcbReply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, window), nullptr));
+    const auto reply = replyTo(connection, xcb_get_window_attributes(connection, window),
+                               xcb_get_window_attributes_reply);
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 

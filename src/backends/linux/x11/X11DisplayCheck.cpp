@@ -1,6 +1,6 @@
-#include "backends/linux/system/X11DisplayCheck.h"
+#include "backends/linux/x11/X11DisplayCheck.h"
 
-#include <xcb/xcb.h>
+#include "backends/linux/x11/XcbConnection.h"
 
 namespace velquin {
 
@@ -8,10 +8,7 @@ std::optional<std::string> x11DisplayProblem(const char* displayName) {
     if (displayName == nullptr || *displayName == '\0') {
         return "DISPLAY is not set";
     }
-    xcb_connection_t* connection = xcb_connect(displayName, nullptr);
-    const bool opened = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (!opened) {
+    if (XcbConnection(displayName).get() == nullptr) {
         return "cannot open display " + std::string(displayName);
     }
     return std::nullopt;

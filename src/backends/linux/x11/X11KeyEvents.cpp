@@ -1,8 +1,10 @@
-#include "backends/linux/system/X11KeyEvents.h"
+#include "backends/linux/x11/X11KeyEvents.h"
 
-#include "backends/linux/PostedKeysMarker.h"
-#include "backends/linux/X11Windows.h"
-#include "backends/linux/XcbReply.h"
+#include "backends/linux/x11/PostedKeysMarker.h"
+#include "backends/linux/x11/X11InputEventMask.h"
+#include "backends/linux/x11/X11Windows.h"
+#include "backends/linux/x11/XcbConnection.h"
+#include "backends/linux/x11/XcbReply.h"
 
 #include <QSocketNotifier>
 #include <X11/Xlib.h>
@@ -48,15 +50,16 @@ public:
             QObject::disconnect(notifier_.get(), nullptr, nullptr, nullptr);
             notifier_.release()->deleteLater();
         }
-        xcb_disconnect(connection_);
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
 private:
-    Connection(X11KeyEvents& owner, xcb_connection_t* connection)
+    Connection(X11KeyEvents& owner, std::unique_ptr<XcbConnection> x11)
         : owner_(owner)
-        , connection_(connection)
+        , x11_(std::move(x11))
+        , connection_(x11_->get())
+        , root_(x11_->root())
         , tracker_(owner.fnKeySym_) {}
 
     bool setUp();
@@ -66,8 +69,10 @@ private:
     void handle(const xcb_generic_event_t& event);
 
     X11KeyEvents& owner_;
+    std::unique_ptr<XcbConnection> x11_;
+    // Kept after the connection breaks, to see that it has.
     xcb_connection_t* connection_;
-    xcb_window_t root_ = XCB_NONE;
+    xcb_window_t root_;
     std::uint8_t inputOpcode_ = 0;
     xcb_atom_t netWmPid_ = XCB_NONE;
     xcb_atom_t postedKeysMarker_ = XCB_NONE;
@@ -79,27 +84,19 @@ private:
 };
 
 std::unique_ptr<X11KeyEvents::Connection> X11KeyEvents::Connection::open(X11KeyEvents& owner) {
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(
-        owner.displayName_.empty() ? nullptr : owner.displayName_.c_str(), &screenNumber);
-    if (xcb_connection_has_error(connection) != 0) {
-        xcb_disconnect(connection);
+    auto x11 = std::make_unique<XcbConnection>(owner.displayName_);
+    if (x11->get() == nullptr) {
         owner.log_.write(
             "Cannot open the X display " +
             (owner.displayName_.empty() ? std::string("that DISPLAY names") : owner.displayName_) +
             " to listen to modifier keys");
         return nullptr;
     }
-    std::unique_ptr<Connection> result(new Connection(owner, connection));
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
-        xcb_screen_next(&screens);
-    }
-    if (screens.rem == 0) {
+    if (x11->root() == XCB_NONE) {
         owner.log_.write("The X display has no screen to listen to modifier keys on");
         return nullptr;
     }
-    result->root_ = screens.data->root;
+    std::unique_ptr<Connection> result(new Connection(owner, std::move(x11)));
     if (!result->setUp()) {
         return nullptr;
     }
@@ -120,15 +117,10 @@ bool X11KeyEvents::Connection::setUp() {
     }
     inputOpcode_ = input->major_opcode;
 
-    struct {
-        xcb_input_event_mask_t head;
-        std::uint32_t bits;
-    } mask{};
-    mask.head.deviceid = XCB_INPUT_DEVICE_ALL_MASTER;
-    mask.head.mask_len = 1;
-    mask.bits = XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE;
     const XcbReply<xcb_generic_error_t> refused(xcb_request_check(
-        connection_, xcb_input_xi_select_events_checked(connection_, root_, 1, &mask.head)));
+        connection_, selectMasterDeviceEvents(connection_, root_,
+                                              XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS |
+                                                  XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE)));
     if (refused) {
         owner_.log_.write("The X server refused raw key events (error " +
                           std::to_string(refused->error_code) + ")");

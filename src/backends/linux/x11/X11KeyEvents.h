@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backends/linux/system/ModifierKeyTracker.h"
+#include "backends/linux/x11/ModifierKeyTracker.h"
 #include "platform/ports/KeyEvents.h"
 #include "platform/ports/Log.h"
 

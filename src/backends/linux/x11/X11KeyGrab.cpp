@@ -1,4 +1,4 @@
-#include "backends/linux/desktop/X11KeyGrab.h"
+#include "backends/linux/x11/X11KeyGrab.h"
 
 #include <array>
 #include <cstdlib>

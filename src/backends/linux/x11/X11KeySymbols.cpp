@@ -1,4 +1,4 @@
-#include "backends/linux/desktop/X11KeySymbols.h"
+#include "backends/linux/x11/X11KeySymbols.h"
 
 #include <X11/keysym.h>
 #include <array>

@@ -1,7 +1,7 @@
-#include "backends/linux/ui/X11KeyboardFocus.h"
+#include "backends/linux/x11/X11KeyboardFocus.h"
 
-#include "backends/linux/X11Windows.h"
-#include "backends/linux/XcbReply.h"
+#include "backends/linux/x11/X11Windows.h"
+#include "backends/linux/x11/XcbReply.h"
 
 #include <cstring>
 #include <optional>

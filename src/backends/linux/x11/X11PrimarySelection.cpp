@@ -1,13 +1,9 @@
-#include "X11PrimarySelection.h"
+#include "backends/linux/x11/X11PrimarySelection.h"
 
-#include "X11Connection.h"
-#include "platform/services/Text.h"
+#include "backends/linux/x11/Latin1Text.h"
+#include "backends/linux/x11/XcbReply.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xlib-xcb.h>
-#include <memory>
 #include <poll.h>
-#include <xcb/xcb.h>
 
 namespace velquin {
 namespace {
@@ -15,105 +11,107 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // A selection larger than this (in 32-bit units) is not text anyone means to translate.
-constexpr long maximumSelectionWords = 1 << 18;
-
-struct XFreeDeleter {
-    void operator()(unsigned char* data) const { XFree(data); }
-};
+constexpr std::uint32_t maximumSelectionWords = 1 << 18;
 
 // A window of our own that the owner delivers the text to, gone when the read ends.
 class Requestor {
 public:
-    explicit Requestor(Display* display)
-        : display_(display)
-        , window_(XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, 0, InputOnly,
-                                CopyFromParent, 0, nullptr)) {}
-    ~Requestor() { XDestroyWindow(display_, window_); }
+    Requestor(xcb_connection_t* connection, xcb_window_t root)
+        : connection_(connection)
+        , window_(xcb_generate_id(connection)) {
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window_, root, -1, -1, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    }
+    ~Requestor() {
+        xcb_destroy_window(connection_, window_);
+        xcb_flush(connection_);
+    }
     Requestor(const Requestor&) = delete;
     Requestor& operator=(const Requestor&) = delete;
 
-    Window get() const { return window_; }
+    xcb_window_t get() const { return window_; }
 
 private:
-    Display* display_;
-    Window window_;
+    xcb_connection_t* connection_;
+    xcb_window_t window_;
 };
 
-std::optional<XSelectionEvent> awaitNotification(Display* display, Window requestor,
-                                                 Clock::time_point deadline) {
-    XFlush(display);
+// Nothing else on this connection asks for events: whatever else comes is dropped.
+std::optional<xcb_selection_notify_event_t> awaitNotification(xcb_connection_t* connection,
+                                                              xcb_window_t requestor,
+                                                              Clock::time_point deadline) {
+    xcb_flush(connection);
     for (;;) {
-        XEvent event{};
-        if (XCheckTypedWindowEvent(display, requestor, SelectionNotify, &event) != 0) {
-            return event.xselection;
+        while (const XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(connection)}) {
+            if ((event->response_type & 0x7f) == XCB_SELECTION_NOTIFY) {
+                const auto& notification =
+                    *reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
+                if (notification.requestor == requestor) {
+                    return notification;
+                }
+            }
         }
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) {
+        if (left.count() <= 0 || xcb_connection_has_error(connection) != 0) {
             return std::nullopt;
         }
-        pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        if (poll(&connection, 1, static_cast<int>(left.count())) < 0) {
+        pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+        if (poll(&readable, 1, static_cast<int>(left.count())) < 0) {
             return std::nullopt;
         }
     }
 }
 
-std::optional<std::string> takeText(Display* display, Window requestor, Atom property,
-                                    Atom target) {
-    Atom actualType = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    const bool read = XGetWindowProperty(display, requestor, property, 0, maximumSelectionWords,
-                                         True, AnyPropertyType, &actualType, &format, &count,
-                                         &remaining, &data) == Success;
-    const std::unique_ptr<unsigned char, XFreeDeleter> holder(data);
+std::optional<std::string> takeText(xcb_connection_t* connection, xcb_window_t requestor,
+                                    xcb_atom_t property, xcb_atom_t target) {
+    const auto reply = replyTo(connection,
+                               xcb_get_property(connection, 1, requestor, property, XCB_ATOM_ANY, 0,
+                                                maximumSelectionWords),
+                               xcb_get_property_reply);
     // INCR (a transfer in pieces) is only used for selections far larger than a phrase.
-    if (!read || actualType != target || format != 8 || data == nullptr) {
+    if (!reply || reply->type != target || reply->format != 8) {
         return std::nullopt;
     }
-    const auto* bytes = reinterpret_cast<const char*>(data);
-    if (target == XA_STRING) {
-        // Latin-1: each byte is the code point of the same number.
-        std::u16string latin1;
-        for (unsigned long index = 0; index < count; ++index) {
-            latin1.push_back(static_cast<unsigned char>(bytes[index]));
-        }
-        return toUtf8(latin1);
+    const std::string_view bytes(
+        static_cast<const char*>(xcb_get_property_value(reply.get())),
+        static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
+    if (target == XCB_ATOM_STRING) {
+        return latin1ToUtf8(bytes);
     }
-    return std::string(bytes, count);
+    return std::string(bytes);
 }
 
 } // namespace
 
-bool sameClient(Display* display, Window a, Window b) {
-    const auto mask = xcb_get_setup(XGetXCBConnection(display))->resource_id_mask;
-    return (a & ~static_cast<Window>(mask)) == (b & ~static_cast<Window>(mask));
+bool sameClient(xcb_connection_t* connection, xcb_window_t a, xcb_window_t b) {
+    const auto mask = xcb_get_setup(connection)->resource_id_mask;
+    return (a & ~mask) == (b & ~mask);
 }
 
-std::optional<std::string> primarySelectionOfClient(Display* display, Window window,
+std::optional<std::string> primarySelectionOfClient(const XcbConnection& x11, xcb_window_t window,
                                                     std::chrono::milliseconds wait) {
-    if (display == nullptr) {
+    xcb_connection_t* connection = x11.get();
+    if (connection == nullptr) {
         return std::nullopt;
     }
-    X11ErrorTrap trap(display);
-    const Window owner = XGetSelectionOwner(display, XA_PRIMARY);
-    if (owner == None || !sameClient(display, owner, window)) {
+    const auto owner = replyTo(connection, xcb_get_selection_owner(connection, XCB_ATOM_PRIMARY),
+                               xcb_get_selection_owner_reply);
+    if (!owner || owner->owner == XCB_NONE || !sameClient(connection, owner->owner, window)) {
         return std::nullopt;
     }
     const auto deadline = Clock::now() + wait;
-    const Requestor requestor(display);
-    const Atom property = XInternAtom(display, "VELQUIN_PRIMARY", False);
-    for (const Atom target : {XInternAtom(display, "UTF8_STRING", False), XA_STRING}) {
-        XConvertSelection(display, XA_PRIMARY, target, property, requestor.get(), CurrentTime);
-        const auto notification = awaitNotification(display, requestor.get(), deadline);
+    const Requestor requestor(connection, x11.root());
+    const xcb_atom_t property = x11.atom("VELQUIN_PRIMARY");
+    for (const xcb_atom_t target : {x11.atom("UTF8_STRING"), xcb_atom_t{XCB_ATOM_STRING}}) {
+        xcb_convert_selection(connection, requestor.get(), XCB_ATOM_PRIMARY, target, property,
+                              XCB_CURRENT_TIME);
+        const auto notification = awaitNotification(connection, requestor.get(), deadline);
         if (!notification) {
             return std::nullopt;
         }
-        if (notification->property != None) {
-            return takeText(display, requestor.get(), notification->property, target);
+        if (notification->property != XCB_NONE) {
+            return takeText(connection, requestor.get(), notification->property, target);
         }
     }
     return std::nullopt;

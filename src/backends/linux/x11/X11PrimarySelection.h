@@ -1,6 +1,7 @@
 #pragma once
 
-#include <X11/Xlib.h>
+#include "backends/linux/x11/XcbConnection.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -9,12 +10,12 @@ namespace velquin {
 
 // Whether the two windows were made by the same X client: the server hands each client its own
 // range of window ids.
-bool sameClient(Display* display, Window a, Window b);
+bool sameClient(xcb_connection_t* connection, xcb_window_t a, xcb_window_t b);
 
 // The text of the PRIMARY selection (UTF8_STRING, else STRING, in UTF-8) when its owner is a
 // window of the same client as `window`; absent when another client owns it, nobody does, or the
 // owner did not answer within `wait`. Never blocks longer than `wait`, and sends no key.
-std::optional<std::string> primarySelectionOfClient(Display* display, Window window,
+std::optional<std::string> primarySelectionOfClient(const XcbConnection& x11, xcb_window_t window,
                                                     std::chrono::milliseconds wait);
 
 } // namespace velquin

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "backends/linux/x11/XcbConnection.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-struct _XDisplay;
 
 namespace velquin {
 
@@ -16,19 +16,16 @@ public:
     // Empty when the display cannot be reached or lacks XFixes.
     static std::unique_ptr<X11SelectionWatch> open(const std::string& displayName,
                                                    const std::string& selection);
-    ~X11SelectionWatch();
-    X11SelectionWatch(const X11SelectionWatch&) = delete;
-    X11SelectionWatch& operator=(const X11SelectionWatch&) = delete;
 
     std::int64_t changes();
 
 private:
-    X11SelectionWatch(_XDisplay* display, int eventBase)
-        : display_(display)
+    X11SelectionWatch(std::unique_ptr<XcbConnection> x11, std::uint8_t eventBase)
+        : x11_(std::move(x11))
         , eventBase_(eventBase) {}
 
-    _XDisplay* display_;
-    int eventBase_;
+    std::unique_ptr<XcbConnection> x11_;
+    std::uint8_t eventBase_;
     std::int64_t changes_ = 0;
 };
 

@@ -1,40 +1,39 @@
-#include "backends/linux/desktop/X11ShortcutBinder.h"
+#include "backends/linux/x11/X11ShortcutBinder.h"
 
-#include "backends/linux/desktop/X11KeyGrab.h"
-#include "backends/linux/desktop/X11KeySymbols.h"
-#include "backends/linux/desktop/X11ShortcutModifiers.h"
+#include "backends/linux/x11/X11DetectableAutoRepeat.h"
+#include "backends/linux/x11/X11KeyGrab.h"
+#include "backends/linux/x11/X11KeySymbols.h"
+#include "backends/linux/x11/X11KeyboardMapping.h"
+#include "backends/linux/x11/X11ShortcutModifiers.h"
+#include "backends/linux/x11/XcbReply.h"
 #include "platform/ports/KeyEvents.h"
 #include "platform/services/ShortcutArchive.h"
 
 #include <QSocketNotifier>
-#include <X11/XKBlib.h>
-#include <X11/Xlib-xcb.h>
-#include <X11/Xlib.h>
 #include <X11/keysym.h>
-#include <cstdlib>
 
 namespace velquin {
 namespace {
 
 // The modifier bit Num Lock sets on this server; 0 when no modifier holds it.
-std::uint16_t numLockMask(Display* display) {
-    const ::KeyCode numLock = XKeysymToKeycode(display, XK_Num_Lock);
-    XModifierKeymap* map = XGetModifierMapping(display);
+std::uint16_t numLockMask(xcb_connection_t* connection) {
+    const xcb_keycode_t numLock = X11KeyboardMapping(connection).keyFor(XK_Num_Lock);
+    const auto map =
+        replyTo(connection, xcb_get_modifier_mapping(connection), xcb_get_modifier_mapping_reply);
     std::uint16_t mask = 0;
-    for (int modifier = 0; modifier < 8 && numLock != 0; ++modifier) {
-        for (int i = 0; i < map->max_keypermod; ++i) {
-            if (map->modifiermap[modifier * map->max_keypermod + i] == numLock) {
+    if (!map || numLock == 0) {
+        return mask;
+    }
+    const xcb_keycode_t* keys = xcb_get_modifier_mapping_keycodes(map.get());
+    for (int modifier = 0; modifier < 8; ++modifier) {
+        for (int i = 0; i < map->keycodes_per_modifier; ++i) {
+            if (keys[modifier * map->keycodes_per_modifier + i] == numLock) {
                 mask = static_cast<std::uint16_t>(1U << modifier);
             }
         }
     }
-    XFreeModifiermap(map);
     return mask;
 }
-
-struct FreeEvent {
-    void operator()(xcb_generic_event_t* event) const { std::free(event); }
-};
 
 } // namespace
 
@@ -42,28 +41,23 @@ X11ShortcutBinder::X11ShortcutBinder(Log& log, PreferencesStore& preferences,
                                      const std::string& displayName)
     : log_(log)
     , preferences_(preferences) {
-    display_ = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
-    if (display_ == nullptr) {
+    x11_ = std::make_unique<XcbConnection>(displayName);
+    connection_ = x11_->get();
+    if (connection_ == nullptr) {
         fail("Keyboard shortcuts cannot be bound: there is no X display");
         return;
     }
-    // Events are read through xcb, whose checked requests report a refused grab as a value
-    // rather than through Xlib's error handler, which ends the process by default.
-    XSetEventQueueOwner(display_, XCBOwnsEventQueue);
-    root_ = static_cast<std::uint32_t>(DefaultRootWindow(display_));
-    numLockMask_ = numLockMask(display_);
+    root_ = x11_->root();
+    numLockMask_ = numLockMask(connection_);
     // Key repeats then come as presses alone, which tells them from a new press.
-    XkbSetDetectableAutoRepeat(display_, True, nullptr);
-    notifier_ = std::make_unique<QSocketNotifier>(
-        xcb_get_file_descriptor(XGetXCBConnection(display_)), QSocketNotifier::Read);
+    detectAutoRepeat(connection_);
+    notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_),
+                                                  QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readEvents(); });
 }
 
 X11ShortcutBinder::~X11ShortcutBinder() {
     notifier_.reset();
-    if (display_ != nullptr) {
-        XCloseDisplay(display_);
-    }
 }
 
 void X11ShortcutBinder::bindShortcutWithDefaultsKey(const std::string& key,
@@ -108,7 +102,7 @@ void X11ShortcutBinder::reportBinding() const {
 }
 
 void X11ShortcutBinder::grab(Binding& binding) {
-    if (display_ == nullptr || connectionProblem_) {
+    if (connection_ == nullptr || connectionProblem_) {
         return;
     }
     const auto shortcut = shortcutForKey(preferences_, binding.key, log_);
@@ -123,7 +117,7 @@ void X11ShortcutBinder::grab(Binding& binding) {
     }
     const auto name = x11ShortcutName(shortcut->modifierFlags, *keySym);
     binding.storedName = name;
-    const ::KeyCode keyCode = XKeysymToKeycode(display_, *keySym);
+    const xcb_keycode_t keyCode = X11KeyboardMapping(connection_).keyFor(*keySym);
     if (keyCode == 0) {
         binding.problem = "The shortcut " + name + " has no key on this keyboard";
         log_.write(*binding.problem);
@@ -149,8 +143,8 @@ KeyGrabResult X11ShortcutBinder::grabShortcut(Binding& binding, std::uint8_t key
                                               const KeyboardShortcut& shortcut,
                                               const std::string& name) {
     const Grab wanted{keyCode, x11ModifierMask(shortcut.modifierFlags)};
-    const auto result = grabKeyWithLocks(XGetXCBConnection(display_), root_, wanted.keyCode,
-                                         wanted.modifiers, numLockMask_);
+    const auto result =
+        grabKeyWithLocks(connection_, root_, wanted.keyCode, wanted.modifiers, numLockMask_);
     switch (result) {
     case KeyGrabResult::granted:
         binding.grab = wanted;
@@ -195,9 +189,9 @@ ShortcutBinding X11ShortcutBinder::bindingForKey(const std::string& key) const {
 }
 
 void X11ShortcutBinder::ungrab(Binding& binding) {
-    if (binding.grab && display_ != nullptr) {
-        ungrabKeyWithLocks(XGetXCBConnection(display_), root_, binding.grab->keyCode,
-                           binding.grab->modifiers, numLockMask_);
+    if (binding.grab && connection_ != nullptr) {
+        ungrabKeyWithLocks(connection_, root_, binding.grab->keyCode, binding.grab->modifiers,
+                           numLockMask_);
     }
     binding.grab.reset();
     binding.storedName.clear();
@@ -216,10 +210,8 @@ void X11ShortcutBinder::readEventsLater() {
 }
 
 void X11ShortcutBinder::readEvents() {
-    xcb_connection_t* connection = XGetXCBConnection(display_);
     std::vector<std::function<void()>> actions;
-    while (const std::unique_ptr<xcb_generic_event_t, FreeEvent> event{
-        xcb_poll_for_event(connection)}) {
+    while (const XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(connection_)}) {
         const auto type = event->response_type & 0x7f;
         if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) {
             continue;
@@ -239,7 +231,7 @@ void X11ShortcutBinder::readEvents() {
             }
         }
     }
-    if (xcb_connection_has_error(connection) != 0) {
+    if (xcb_connection_has_error(connection_) != 0) {
         fail("Keyboard shortcuts no longer work: the connection to the X display was lost");
     }
     // After the loop: an action may bind or rebind shortcuts.

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "backends/linux/desktop/X11KeyGrab.h"
+#include "backends/linux/x11/X11KeyGrab.h"
+#include "backends/linux/x11/XcbConnection.h"
 #include "platform/ports/KeyboardShortcut.h"
 #include "platform/ports/Log.h"
-#include "platform/services/PreferencesStore.h"
 #include "platform/ports/ShortcutBinder.h"
+#include "platform/services/PreferencesStore.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,7 +14,6 @@
 #include <string>
 #include <vector>
 
-struct _XDisplay;
 class QSocketNotifier;
 
 namespace velquin {
@@ -75,7 +75,9 @@ private:
 
     Log& log_;
     PreferencesStore& preferences_;
-    _XDisplay* display_ = nullptr;
+    std::unique_ptr<XcbConnection> x11_;
+    // Kept after the connection breaks, to see that it has; null without a display.
+    xcb_connection_t* connection_ = nullptr;
     std::uint32_t root_ = 0;
     std::uint16_t numLockMask_ = 0;
     std::unique_ptr<QSocketNotifier> notifier_;

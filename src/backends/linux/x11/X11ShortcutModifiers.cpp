@@ -1,6 +1,6 @@
-#include "backends/linux/desktop/X11ShortcutModifiers.h"
+#include "backends/linux/x11/X11ShortcutModifiers.h"
 
-#include "backends/linux/desktop/X11KeySymbols.h"
+#include "backends/linux/x11/X11KeySymbols.h"
 #include "platform/ports/KeyEventPoster.h"
 #include "platform/ports/KeyEvents.h"
 

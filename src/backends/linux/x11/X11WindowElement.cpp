@@ -1,7 +1,8 @@
-#include "X11WindowElement.h"
+#include "backends/linux/x11/X11WindowElement.h"
 
-#include "X11PrimarySelection.h"
-#include "X11WindowProperties.h"
+#include "backends/linux/x11/X11PrimarySelection.h"
+#include "backends/linux/x11/X11WindowProperties.h"
+#include "backends/linux/x11/XcbReply.h"
 #include "platform/services/Text.h"
 
 namespace velquin {
@@ -23,18 +24,11 @@ std::u16string describe(const X11ClientWindow& window) {
                            : u"<AXUIElement X11 window>";
 }
 
-// Reads of a window that has gone fail instead of ending the process.
-template <typename Read> auto trapped(const X11ClientWindow& window, Read read) {
-    Display* display = window.x11->get();
-    X11ErrorTrap trap(display);
-    return read(display);
-}
-
 bool exists(const X11ClientWindow& window) {
-    return trapped(window, [&window](Display* display) {
-        XWindowAttributes attributes{};
-        return XGetWindowAttributes(display, window.window, &attributes) != 0;
-    });
+    xcb_connection_t* connection = window.x11->get();
+    return connection != nullptr &&
+           replyTo(connection, xcb_get_window_attributes(connection, window.window),
+                   xcb_get_window_attributes_reply) != nullptr;
 }
 
 } // namespace
@@ -62,8 +56,7 @@ std::optional<AXValue> X11WindowElement::copyAttributeValue(std::string_view att
         return AXValue{std::u16string(AXRole::window)};
     }
     if (attribute == AXAttribute::title) {
-        return stringValue(trapped(
-            window_, [this](Display* display) { return windowTitle(display, window_.window); }));
+        return stringValue(windowTitle(*window_.x11, window_.window));
     }
     if (attribute == AXAttribute::parent) {
         return AXValue{X11ClientElement::handle(window_)};
@@ -72,8 +65,7 @@ std::optional<AXValue> X11WindowElement::copyAttributeValue(std::string_view att
         return AXValue{AXValue::List{}};
     }
     if (attribute == AXAttribute::selectedText) {
-        return stringValue(
-            primarySelectionOfClient(window_.x11->get(), window_.window, selectionWait));
+        return stringValue(primarySelectionOfClient(*window_.x11, window_.window, selectionWait));
     }
     return std::nullopt;
 }
@@ -124,8 +116,7 @@ std::optional<AXValue> X11ClientElement::copyAttributeValue(std::string_view att
         return AXValue{std::u16string(AXRole::application)};
     }
     if (attribute == AXAttribute::title) {
-        return stringValue(trapped(
-            window_, [this](Display* display) { return windowClass(display, window_.window); }));
+        return stringValue(windowClass(*window_.x11, window_.window));
     }
     if (attribute == AXAttribute::children) {
         return AXValue{AXValue::List{AXValue{X11WindowElement::handle(window_)}}};

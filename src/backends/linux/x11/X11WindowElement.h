@@ -1,6 +1,6 @@
 #pragma once
 
-#include "X11Connection.h"
+#include "backends/linux/x11/XcbConnection.h"
 #include "platform/ports/Accessibility.h"
 
 #include <memory>
@@ -10,8 +10,8 @@ namespace velquin {
 // A top-level window of an X client that is not on the accessibility bus (a terminal such as
 // xterm), and the client itself as its application.
 struct X11ClientWindow {
-    std::shared_ptr<const X11Connection> x11;
-    Window window = None;
+    std::shared_ptr<const XcbConnection> x11;
+    xcb_window_t window = XCB_NONE;
     // 0 when the window names no process.
     int pid = 0;
 };

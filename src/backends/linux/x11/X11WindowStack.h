@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HitTestGeometry.h"
+#include "backends/linux/x11/WindowPlacement.h"
+#include "backends/linux/x11/XcbConnection.h"
 
-#include <X11/Xlib.h>
 #include <vector>
 
 namespace velquin {
@@ -11,11 +11,11 @@ namespace velquin {
 // when the client names none).
 struct WindowAtPoint {
     WindowPlacement placement;
-    Window client = None;
+    xcb_window_t client = XCB_NONE;
     int pid = 0;
 };
 
 // The mapped top-level windows that hold the point, in X stacking order from the top.
-std::vector<WindowAtPoint> windowsAtPoint(Display* display, Point point);
+std::vector<WindowAtPoint> windowsAtPoint(const XcbConnection& x11, Point point);
 
 } // namespace velquin

@@ -1,6 +1,6 @@
-#include "backends/linux/X11Windows.h"
+#include "backends/linux/x11/X11Windows.h"
 
-#include "backends/linux/XcbReply.h"
+#include "backends/linux/x11/XcbReply.h"
 
 #include <cstring>
 
@@ -13,18 +13,18 @@ constexpr int maximumAncestry = 32;
 } // namespace
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr));
+    const auto reply =
+        replyTo(connection,
+                xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                xcb_intern_atom_reply);
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 std::optional<std::uint32_t> windowPid(xcb_connection_t* connection, xcb_window_t window,
                                        xcb_atom_t netWmPid) {
-    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    const auto reply = replyTo(
         connection, xcb_get_property(connection, 0, window, netWmPid, XCB_ATOM_CARDINAL, 0, 1),
-        nullptr));
+        xcb_get_property_reply);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4) {
         return std::nullopt;
     }
@@ -34,8 +34,8 @@ std::optional<std::uint32_t> windowPid(xcb_connection_t* connection, xcb_window_
 }
 
 bool inputFocusBelongsTo(xcb_connection_t* connection, xcb_atom_t netWmPid, std::uint32_t pid) {
-    const XcbReply<xcb_get_input_focus_reply_t> focus(
-        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    const auto focus =
+        replyTo(connection, xcb_get_input_focus(connection), xcb_get_input_focus_reply);
     if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT) {
         return false;
     }
@@ -44,8 +44,8 @@ bool inputFocusBelongsTo(xcb_connection_t* connection, xcb_atom_t netWmPid, std:
         if (const auto owner = windowPid(connection, window, netWmPid)) {
             return *owner == pid;
         }
-        const XcbReply<xcb_query_tree_reply_t> tree(
-            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        const auto tree =
+            replyTo(connection, xcb_query_tree(connection, window), xcb_query_tree_reply);
         if (!tree || tree->parent == XCB_NONE || tree->parent == tree->root) {
             return false;
         }

@@ -1,24 +1,22 @@
-#include "backends/linux/desktop/XTestKeyEventPoster.h"
+#include "backends/linux/x11/XTestKeyEventPoster.h"
 
-#include "backends/linux/PostedKeysMarker.h"
-#include "backends/linux/X11Windows.h"
-#include "backends/linux/desktop/X11ClientWindows.h"
-#include "backends/linux/desktop/X11KeySymbols.h"
+#include "backends/linux/x11/PostedKeysMarker.h"
+#include "backends/linux/x11/X11ClientWindows.h"
+#include "backends/linux/x11/X11KeySymbols.h"
+#include "backends/linux/x11/X11KeyboardMapping.h"
+#include "backends/linux/x11/X11Windows.h"
+#include "backends/linux/x11/XcbReply.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xlib-xcb.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <array>
 #include <vector>
+#include <xcb/xtest.h>
 
 namespace velquin {
 namespace {
 
 // The keys each modifier flag is typed with.
-std::vector<KeySym> modifierKeySyms(std::uint64_t flags) {
-    std::vector<KeySym> keys;
+std::vector<xcb_keysym_t> modifierKeySyms(std::uint64_t flags) {
+    std::vector<xcb_keysym_t> keys;
     if ((flags & (ModifierFlags::Command | ModifierFlags::Control)) != 0) {
         keys.push_back(XK_Control_L);
     }
@@ -32,72 +30,78 @@ std::vector<KeySym> modifierKeySyms(std::uint64_t flags) {
 }
 
 // The modifier keys down in the server now.
-std::vector<::KeyCode> heldModifierKeys(Display* display) {
-    std::array<char, 32> pressed{};
-    XQueryKeymap(display, pressed.data());
-    std::vector<::KeyCode> held;
-    XModifierKeymap* modifiers = XGetModifierMapping(display);
-    for (int i = 0; i < 8 * modifiers->max_keypermod; ++i) {
-        const ::KeyCode key = modifiers->modifiermap[i];
-        if (key != 0 && (pressed[key / 8] & (1 << (key % 8))) != 0) {
+std::vector<xcb_keycode_t> heldModifierKeys(xcb_connection_t* connection) {
+    const auto keymapAsked = xcb_query_keymap(connection);
+    const auto modifiersAsked = xcb_get_modifier_mapping(connection);
+    const auto pressed = replyTo(connection, keymapAsked, xcb_query_keymap_reply);
+    const auto modifiers = replyTo(connection, modifiersAsked, xcb_get_modifier_mapping_reply);
+    std::vector<xcb_keycode_t> held;
+    if (!pressed || !modifiers) {
+        return held;
+    }
+    const xcb_keycode_t* keys = xcb_get_modifier_mapping_keycodes(modifiers.get());
+    for (int i = 0; i < xcb_get_modifier_mapping_keycodes_length(modifiers.get()); ++i) {
+        const xcb_keycode_t key = keys[i];
+        if (key != 0 && (pressed->keys[key / 8] & (1 << (key % 8))) != 0) {
             held.push_back(key);
         }
     }
-    XFreeModifiermap(modifiers);
     return held;
 }
 
-void fake(Display* display, ::KeyCode key, bool down) {
-    XTestFakeKeyEvent(display, key, down ? True : False, CurrentTime);
+void fake(xcb_connection_t* connection, xcb_keycode_t key, bool down) {
+    xcb_test_fake_input(connection, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, key, XCB_CURRENT_TIME,
+                        XCB_NONE, 0, 0, 0);
 }
 
 } // namespace
 
 std::unique_ptr<XTestKeyEventPoster> XTestKeyEventPoster::open(Log& log,
                                                                const std::string& displayName) {
-    Display* display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
-    if (display == nullptr) {
+    auto x11 = std::make_unique<XcbConnection>(displayName);
+    xcb_connection_t* connection = x11->get();
+    if (connection == nullptr) {
         log.write("Key events cannot be sent to other applications: no X display");
         return nullptr;
     }
-    int eventBase = 0;
-    int errorBase = 0;
-    int major = 0;
-    int minor = 0;
-    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
+    const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(connection, &xcb_test_id);
+    if (xtest == nullptr || xtest->present == 0) {
         log.write("Key events cannot be sent to other applications: the X server lacks XTest");
-        XCloseDisplay(display);
         return nullptr;
     }
-    return std::unique_ptr<XTestKeyEventPoster>(new XTestKeyEventPoster(log, display));
-}
-
-XTestKeyEventPoster::~XTestKeyEventPoster() {
-    XCloseDisplay(display_);
+    return std::unique_ptr<XTestKeyEventPoster>(new XTestKeyEventPoster(log, std::move(x11)));
 }
 
 bool XTestKeyEventPoster::focusFrontWindowOf(int pid) {
-    xcb_connection_t* connection = XGetXCBConnection(display_);
-    const auto root = static_cast<xcb_window_t>(DefaultRootWindow(display_));
-    const auto netWmPid = internAtom(connection, "_NET_WM_PID");
+    xcb_connection_t* connection = x11_->get();
+    if (connection == nullptr) {
+        return false;
+    }
+    const auto netWmPid = x11_->atom("_NET_WM_PID");
     const auto owner = static_cast<std::uint32_t>(pid);
     if (inputFocusBelongsTo(connection, netWmPid, owner)) {
         return true;
     }
-    const auto window = frontWindowOfProcess(connection, root, pid);
+    const auto window = frontWindowOfProcess(connection, x11_->root(), pid);
     if (!window) {
         return false;
     }
     // Checked: the window may vanish before the server gets here.
-    free(xcb_request_check(connection,
-                           xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT, *window,
-                                                       XCB_CURRENT_TIME)));
+    const XcbReply<xcb_generic_error_t> vanished(xcb_request_check(
+        connection, xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT, *window,
+                                                XCB_CURRENT_TIME)));
     return inputFocusBelongsTo(connection, netWmPid, owner);
 }
 
 bool XTestKeyEventPoster::postToPid(int pid, const KeyEvent& event) {
+    xcb_connection_t* connection = x11_->get();
+    if (connection == nullptr) {
+        log_.write("The X connection for sending keys has broken: key not sent");
+        return false;
+    }
+    const X11KeyboardMapping mapping(connection);
     const auto keySym = keySymForKeyCode(event.keyCode);
-    const ::KeyCode key = keySym ? XKeysymToKeycode(display_, *keySym) : 0;
+    const xcb_keycode_t key = keySym ? mapping.keyFor(*keySym) : xcb_keycode_t{0};
     if (key == 0) {
         log_.write("No X key for key code " + std::to_string(event.keyCode) + ": not sent");
         return false;
@@ -109,34 +113,39 @@ bool XTestKeyEventPoster::postToPid(int pid, const KeyEvent& event) {
                    ": key not sent");
         return false;
     }
-    const Window root = DefaultRootWindow(display_);
-    const Atom marker = XInternAtom(display_, postedKeysMarkerAtom, False);
-    const unsigned long posting = 1;
-    XChangeProperty(display_, root, marker, XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&posting), 1);
-    const auto held = heldModifierKeys(display_);
+    const xcb_window_t root = x11_->root();
+    const xcb_atom_t marker = x11_->atom(postedKeysMarkerAtom);
+    const std::uint32_t posting = 1;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, marker, XCB_ATOM_CARDINAL, 32, 1,
+                        &posting);
+    const auto held = heldModifierKeys(connection);
     for (const auto modifier : held) {
-        fake(display_, modifier, false);
+        fake(connection, modifier, false);
     }
-    std::vector<::KeyCode> modifiers;
+    std::vector<xcb_keycode_t> modifiers;
     for (const auto modifierKeySym : modifierKeySyms(event.modifierFlags)) {
-        if (const ::KeyCode modifier = XKeysymToKeycode(display_, modifierKeySym)) {
+        if (const xcb_keycode_t modifier = mapping.keyFor(modifierKeySym)) {
             modifiers.push_back(modifier);
         }
     }
     for (const auto modifier : modifiers) {
-        fake(display_, modifier, true);
+        fake(connection, modifier, true);
     }
-    fake(display_, key, true);
-    fake(display_, key, false);
+    fake(connection, key, true);
+    fake(connection, key, false);
     for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier) {
-        fake(display_, *modifier, false);
+        fake(connection, *modifier, false);
     }
     for (const auto modifier : held) {
-        fake(display_, modifier, true);
+        fake(connection, modifier, true);
     }
-    XDeleteProperty(display_, root, marker);
-    XSync(display_, False);
+    xcb_delete_property(connection, root, marker);
+    // A round trip, so that the keys have reached the server when this returns.
+    replyTo(connection, xcb_get_input_focus(connection), xcb_get_input_focus_reply);
+    // Nothing asks for events here: what comes are errors of the requests above, not needed.
+    for (XcbReply<xcb_generic_event_t> unwanted{xcb_poll_for_queued_event(connection)}; unwanted;
+         unwanted.reset(xcb_poll_for_queued_event(connection))) {
+    }
     return true;
 }
 

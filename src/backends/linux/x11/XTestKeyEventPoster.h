@@ -1,12 +1,11 @@
 #pragma once
 
+#include "backends/linux/x11/XcbConnection.h"
 #include "platform/ports/KeyEventPoster.h"
 #include "platform/ports/Log.h"
 
 #include <memory>
 #include <string>
-
-struct _XDisplay;
 
 namespace velquin {
 
@@ -23,22 +22,21 @@ public:
     // Empty, with a log line, when the display cannot be reached or lacks XTest. `displayName`
     // empty: the one $DISPLAY names.
     static std::unique_ptr<XTestKeyEventPoster> open(Log& log, const std::string& displayName);
-    ~XTestKeyEventPoster() override;
     XTestKeyEventPoster(const XTestKeyEventPoster&) = delete;
     XTestKeyEventPoster& operator=(const XTestKeyEventPoster&) = delete;
 
     bool postToPid(int pid, const KeyEvent& event) override;
 
 private:
-    XTestKeyEventPoster(Log& log, _XDisplay* display)
+    XTestKeyEventPoster(Log& log, std::unique_ptr<XcbConnection> x11)
         : log_(log)
-        , display_(display) {}
+        , x11_(std::move(x11)) {}
 
     // Whether the focus is in a window of `pid` afterwards.
     bool focusFrontWindowOf(int pid);
 
     Log& log_;
-    _XDisplay* display_;
+    std::unique_ptr<XcbConnection> x11_;
 };
 
 } // namespace velquin

@@ -2,9 +2,9 @@
 #include "EventPump.h"
 #include "MonitorLayout.h"
 #include "backends/linux/atspi/AtspiAccessibility.h"
-#include "backends/linux/ui/AccessibilityCoordinates.h"
-#include "backends/linux/ui/QtPointerLocation.h"
-#include "backends/linux/ui/QtScreens.h"
+#include "backends/linux/qt/AccessibilityCoordinates.h"
+#include "backends/linux/qt/QtPointerLocation.h"
+#include "backends/linux/qt/QtScreens.h"
 #include "capture/ScreenPointConversion.h"
 #include "platform/services/Text.h"
 

@@ -12,7 +12,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
-                                "scripts", "desktop"))
+                                "..", "scripts", "desktop"))
 import clipboard  # noqa: E402
 import desktop_checks  # noqa: E402
 import editor  # noqa: E402

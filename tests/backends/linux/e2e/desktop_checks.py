@@ -11,7 +11,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
-                                "scripts", "desktop"))
+                                "..", "scripts", "desktop"))
 import gesture  # noqa: E402
 import tray_menu  # noqa: E402
 

@@ -13,7 +13,7 @@ mkdir -p "$output"
 text="Hello world. Velquin translates the text under the pointer."
 
 source "$here/velquin-desktop.sh"
-source "$here/../../../scripts/desktop/applications.sh"
+source "$here/../../../../scripts/desktop/applications.sh"
 # Velquin before the other windows, so that its welcome is in front when answered.
 start_velquin_desktop "$velquin" "$text" --openbox
 desktop_start_applications "$text"

@@ -14,7 +14,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
-                                "scripts", "desktop"))
+                                "..", "scripts", "desktop"))
 import clipboard  # noqa: E402
 import desktop_checks  # noqa: E402
 import gesture  # noqa: E402

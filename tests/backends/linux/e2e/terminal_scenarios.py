@@ -9,7 +9,7 @@ import sys
 from scenarios import check, eventually, passed, translation
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
-                                "scripts", "desktop"))
+                                "..", "scripts", "desktop"))
 import gesture  # noqa: E402
 import terminal  # noqa: E402
 

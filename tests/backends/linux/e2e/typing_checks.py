@@ -14,7 +14,7 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
-                                "scripts", "desktop"))
+                                "..", "scripts", "desktop"))
 import gesture  # noqa: E402
 
 TRAY_MENU = os.path.join(os.path.dirname(gesture.__file__), "tray_menu.py")

@@ -14,7 +14,7 @@ import scenarios
 from scenarios import CheckFailed, check, passed, translation
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
-                                "scripts", "desktop"))
+                                "..", "scripts", "desktop"))
 import editor  # noqa: E402
 import gesture  # noqa: E402
 

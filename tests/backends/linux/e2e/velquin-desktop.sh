@@ -2,7 +2,7 @@
 # Sourced by the desktop tests: velquin on a throwaway desktop (Xvfb, private session and
 # accessibility buses, a StatusNotifierWatcher, mousepad showing a text, the local translation
 # endpoint). On failure velquin's own account is printed before the desktop goes.
-source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../../../scripts/desktop/lib.sh"
+source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../../../../scripts/desktop/lib.sh"
 
 stop_velquin_desktop() {
     local status=$?

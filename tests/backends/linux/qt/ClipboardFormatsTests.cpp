@@ -1,4 +1,4 @@
-#include "backends/linux/desktop/ClipboardFormats.h"
+#include "backends/linux/qt/ClipboardFormats.h"
 #include "platform/ports/Pasteboard.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "ClipboardTools.h"
 #include "EventPump.h"
 #include "GuiTestDesktop.h"
-#include "backends/linux/desktop/ClipboardHandover.h"
-#include "backends/linux/desktop/QtPasteboard.h"
+#include "backends/linux/qt/ClipboardHandover.h"
+#include "backends/linux/qt/QtPasteboard.h"
 #include "backends/sim/SimLog.h"
 
 #include <csignal>

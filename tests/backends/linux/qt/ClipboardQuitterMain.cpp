@@ -3,8 +3,8 @@
 // it owns it; on SIGTERM ends its event loop, hands the CLIPBOARD over with KEEPER (lifetime
 // 60 s) and says how on FD ("keeper PID", "manager", "not-owned" or "lost"), then exits
 // normally, its QGuiApplication ending as velquin's does.
-#include "backends/linux/desktop/ClipboardHandover.h"
-#include "backends/linux/desktop/QtPasteboard.h"
+#include "backends/linux/qt/ClipboardHandover.h"
+#include "backends/linux/qt/QtPasteboard.h"
 #include "platform/services/StderrLog.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "backends/linux/ui/LinuxAlertTexts.h"
+#include "backends/linux/qt/LinuxAlertTexts.h"
 
 #include <gtest/gtest.h>
 

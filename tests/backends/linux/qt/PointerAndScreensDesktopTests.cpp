@@ -1,8 +1,8 @@
 #include "FocusHolder.h"
 #include "QtWait.h"
 #include "TestX11Desktop.h"
-#include "backends/linux/ui/QtPointerLocation.h"
-#include "backends/linux/ui/QtScreens.h"
+#include "backends/linux/qt/QtPointerLocation.h"
+#include "backends/linux/qt/QtScreens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "backends/linux/ui/PopoverPlacement.h"
+#include "backends/linux/qt/PopoverPlacement.h"
 
 #include <gtest/gtest.h>
 

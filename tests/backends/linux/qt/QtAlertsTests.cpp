@@ -1,5 +1,5 @@
 #include "QtWait.h"
-#include "backends/linux/ui/QtAlerts.h"
+#include "backends/linux/qt/QtAlerts.h"
 
 #include <QApplication>
 #include <QMessageBox>

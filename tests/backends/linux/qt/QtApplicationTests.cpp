@@ -1,5 +1,5 @@
 #include "RecordingDelegate.h"
-#include "backends/linux/ui/QtApplication.h"
+#include "backends/linux/qt/QtApplication.h"
 
 #include <QThread>
 #include <QTimer>

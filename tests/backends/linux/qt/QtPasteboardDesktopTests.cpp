@@ -1,6 +1,6 @@
 #include "ClipboardTools.h"
 #include "EventPump.h"
-#include "backends/linux/desktop/QtPasteboard.h"
+#include "backends/linux/qt/QtPasteboard.h"
 #include "backends/sim/SimLog.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "QtWait.h"
-#include "backends/linux/ui/QtRunLoop.h"
+#include "backends/linux/qt/QtRunLoop.h"
 
 #include <gtest/gtest.h>
 #include <string>

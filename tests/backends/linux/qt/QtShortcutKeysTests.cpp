@@ -1,4 +1,4 @@
-#include "backends/linux/ui/QtShortcutKeys.h"
+#include "backends/linux/qt/QtShortcutKeys.h"
 #include "platform/ports/KeyEventPoster.h"
 
 #include <QKeySequence>

@@ -1,5 +1,5 @@
 #include "QtWait.h"
-#include "backends/linux/ui/QtStatusBar.h"
+#include "backends/linux/qt/QtStatusBar.h"
 #include "backends/sim/SimLog.h"
 #include "support/TemporaryDirectory.h"
 

@@ -1,6 +1,6 @@
 #include "QtWait.h"
-#include "backends/linux/ui/QtAnimator.h"
-#include "backends/linux/ui/QtTextField.h"
+#include "backends/linux/qt/QtAnimator.h"
+#include "backends/linux/qt/QtTextField.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "QtWait.h"
-#include "backends/linux/ui/PanelTextEdit.h"
-#include "backends/linux/ui/QtPanel.h"
-#include "backends/linux/ui/QtWindowLayouts.h"
+#include "backends/linux/qt/PanelTextEdit.h"
+#include "backends/linux/qt/QtPanel.h"
+#include "backends/linux/qt/QtWindowLayouts.h"
 #include "backends/sim/SimLog.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "backends/linux/ui/AccessibilityCoordinates.h"
-#include "backends/linux/ui/ScreenCoordinates.h"
+#include "backends/linux/qt/AccessibilityCoordinates.h"
+#include "backends/linux/qt/ScreenCoordinates.h"
 #include "capture/ScreenPointConversion.h"
 
 #include <gtest/gtest.h>

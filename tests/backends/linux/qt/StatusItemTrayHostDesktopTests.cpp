@@ -1,7 +1,7 @@
 #include "ChildProcess.h"
 #include "QtWait.h"
 #include "TestDesktop.h"
-#include "backends/linux/ui/QtStatusBar.h"
+#include "backends/linux/qt/QtStatusBar.h"
 #include "backends/sim/SimLog.h"
 #include "support/TemporaryDirectory.h"
 

@@ -1,6 +1,6 @@
 #include "RecordingDelegate.h"
-#include "backends/linux/ui/QtApplication.h"
-#include "backends/linux/ui/TerminationSignals.h"
+#include "backends/linux/qt/QtApplication.h"
+#include "backends/linux/qt/TerminationSignals.h"
 
 #include <QCoreApplication>
 #include <csignal>

@@ -1,11 +1,11 @@
 #include "FocusHolder.h"
 #include "QtWait.h"
 #include "TestX11Desktop.h"
-#include "backends/linux/ui/QtAnimator.h"
-#include "backends/linux/ui/QtInterfaceResources.h"
-#include "backends/linux/ui/QtPopovers.h"
-#include "backends/linux/ui/QtWindows.h"
-#include "backends/linux/ui/ScreenCoordinates.h"
+#include "backends/linux/qt/QtAnimator.h"
+#include "backends/linux/qt/QtInterfaceResources.h"
+#include "backends/linux/qt/QtPopovers.h"
+#include "backends/linux/qt/QtWindows.h"
+#include "backends/linux/qt/ScreenCoordinates.h"
 #include "gesture/SeedWindowTranslationPopover.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 #include "FocusHolder.h"
 #include "QtWait.h"
 #include "TestX11Desktop.h"
-#include "backends/linux/ui/QtPanel.h"
-#include "backends/linux/ui/QtWindowLayouts.h"
+#include "backends/linux/qt/QtPanel.h"
+#include "backends/linux/qt/QtWindowLayouts.h"
 #include "backends/sim/SimLog.h"
 
 #include <gtest/gtest.h>

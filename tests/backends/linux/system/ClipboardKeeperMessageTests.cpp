@@ -1,4 +1,4 @@
-#include "backends/linux/desktop/ClipboardKeeperMessage.h"
+#include "backends/linux/system/ClipboardKeeperMessage.h"
 
 #include <QMimeData>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "EventPump.h"
 #include "TestDesktop.h"
-#include "backends/linux/desktop/FreedesktopNotifications.h"
+#include "backends/linux/system/FreedesktopNotifications.h"
 #include "backends/sim/SimLog.h"
 #include "support/TemporaryDirectory.h"
 

@@ -2,7 +2,7 @@
 #include "EventPump.h"
 #include "FakeKeyboard.h"
 #include "TestDesktop.h"
-#include "backends/linux/system/X11KeyEvents.h"
+#include "backends/linux/x11/X11KeyEvents.h"
 #include "backends/sim/SimLog.h"
 
 #include <cstdlib>

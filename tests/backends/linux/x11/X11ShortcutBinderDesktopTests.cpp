@@ -2,8 +2,8 @@
 #include "EventPump.h"
 #include "FakeKeyboard.h"
 #include "GuiTestDesktop.h"
-#include "backends/linux/desktop/X11KeyGrab.h"
-#include "backends/linux/desktop/X11ShortcutBinder.h"
+#include "backends/linux/x11/X11KeyGrab.h"
+#include "backends/linux/x11/X11ShortcutBinder.h"
 #include "backends/sim/SimLog.h"
 #include "platform/services/ShortcutArchive.h"
 

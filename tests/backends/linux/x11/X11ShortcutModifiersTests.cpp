@@ -1,4 +1,4 @@
-#include "backends/linux/desktop/X11ShortcutModifiers.h"
+#include "backends/linux/x11/X11ShortcutModifiers.h"
 
 #include <gtest/gtest.h>
 

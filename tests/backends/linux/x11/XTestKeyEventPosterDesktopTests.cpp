@@ -2,9 +2,9 @@
 #include "EventPump.h"
 #include "FakeKeyboard.h"
 #include "GuiTestDesktop.h"
-#include "backends/linux/desktop/QtPasteboard.h"
-#include "backends/linux/desktop/XTestKeyEventPoster.h"
-#include "backends/linux/system/X11KeyEvents.h"
+#include "backends/linux/qt/QtPasteboard.h"
+#include "backends/linux/x11/X11KeyEvents.h"
+#include "backends/linux/x11/XTestKeyEventPoster.h"
 #include "backends/sim/SimLog.h"
 #include "support/TemporaryDirectory.h"
 
