@@ -1,4 +1,5 @@
 #include "backends/linux/system/PosixTextFilterSession.h"
+#include "backends/sim/SimLog.h"
 #include "platform/services/CurlHttpSession.h"
 #include "support/TestHttpsServer.h"
 #include "translate/ApertiumEngine.h"
@@ -17,11 +18,6 @@ extern char** environ;
 namespace velquin {
 namespace {
 
-class DiscardingLog final : public Log {
-public:
-    void write(std::string_view) override {}
-};
-
 constexpr char sentence[] = "I like to read books in the evening.";
 constexpr char helloReply[] = R"([[["Hallo","Hello",null,null,10]],null,"en"])";
 
@@ -39,7 +35,7 @@ bool translateOnce(TranslationEngine& engine, const std::u16string& text,
 
 // The engine's pipeline, started before the timing: what each gesture after the first costs.
 void apertiumWarmSentence(benchmark::State& state) {
-    DiscardingLog log;
+    SimLog log;
     PosixTextFilterSession filters;
     ApertiumEngine engine(filters, log, "/usr/share/apertium/modes");
     const std::u16string text = u"I like to read books in the evening.";
@@ -107,7 +103,7 @@ void googleWarmRequest(benchmark::State& state) {
     server.replyWith({200, "application/json; charset=UTF-8", helloReply, 0, false});
     CurlHttpSession::Options options;
     options.caBundlePath = server.caBundlePath();
-    DiscardingLog log;
+    SimLog log;
     CurlHttpSession session(options);
     GoogleTranslateByURL client(session, log, server.host(), "gtx", {"dict-chrome-ex"});
     translateOnce(client, u"Hello", "de");

@@ -1,8 +1,11 @@
 #include "backends/sim/SimDesktop.h"
+#include "backends/sim/SimPlatformInstallation.h"
 #include "capture/AccessibilityManager.h"
+#include "fakes/GestureKeys.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/RecordingPopover.h"
 #include "fakes/RecordingTextCapture.h"
+#include "fakes/SimulatedControllerServices.h"
 #include "gesture/TranslationController.h"
 
 #include <benchmark/benchmark.h>
@@ -18,32 +21,25 @@ void gestureToRequest(benchmark::State& state) {
     RecordingPopover popover;
     RecordingAnalytics analytics;
     capture.textUnderPointer = u"The quick brown fox jumps over the lazy dog";
-    TranslationController controller{{desktop.runLoop, desktop.clock, desktop.log,
-                                      desktop.preferences, desktop.pointer, desktop.workspace,
-                                      capture, popover, analytics}};
+    TranslationController controller{
+        simulatedControllerServices(desktop, capture, popover, analytics)};
     controller.googleTranslator = std::make_unique<GoogleTranslateByURL>(
         desktop.http, desktop.log, "translate.example", "gtx");
     controller.currentDstLanguageCode = "de";
-    const FlagsChangedEvent down{ModifierFlags::Control, KeyCode::LeftControl};
-    const FlagsChangedEvent up{0, KeyCode::LeftControl};
 
     for (auto _ : state) {
         state.PauseTiming();
-        desktop.runLoop.runFor(1.0);
-        controller.keyboardTapEvent(down);
-        desktop.runLoop.runFor(0.1);
-        controller.keyboardTapEvent(up);
-        desktop.runLoop.runFor(0.1);
+        leadIntoGesture(desktop.runLoop, tapsInto(controller));
         const auto before = desktop.http.requestCount();
         state.ResumeTiming();
 
-        controller.keyboardTapEvent(down);
+        controller.keyboardTapEvent(Keys::leftControlDown);
 
         state.PauseTiming();
         if (desktop.http.requestCount() != before + 1) {
             state.SkipWithError("no request was made");
         }
-        controller.keyboardTapEvent(up);
+        controller.keyboardTapEvent(Keys::leftControlUp);
         desktop.runLoop.runUntilIdle();
         desktop.log.clear();
         state.ResumeTiming();
@@ -56,8 +52,7 @@ BENCHMARK(gestureToRequest);
 // document at each read of it, so the time of a long one includes that copy.
 void captureInDocument(benchmark::State& state) {
     SimDesktop desktop;
-    Platform services = desktop.platform();
-    PlatformInstallation installation{services};
+    SimPlatformInstallation platform{desktop};
     auto& editor = desktop.accessibility.addApplication(101, u"Editor");
     editor.addEditMenus();
     const auto size = static_cast<std::size_t>(state.range(0));

@@ -1,3 +1,4 @@
+#include "backends/sim/SimLog.h"
 #include "platform/services/CurlHttpSession.h"
 #include "platform/services/Text.h"
 #include "platform/services/UrlValidation.h"
@@ -17,11 +18,6 @@
 
 namespace velquin {
 namespace {
-
-class DiscardingLog final : public Log {
-public:
-    void write(std::string_view) override {}
-};
 
 constexpr int requestsPerRound = 200;
 constexpr char helloReply[] = R"([[["Hallo","Hello",null,null,10]],null,"en"])";
@@ -56,7 +52,7 @@ void parse10KilobyteReply(benchmark::State& state) {
     }
     reply += R"(["Ende.","End.",,,3]],,"en",,,,0.9,[],[["en"],,[0.9],["en"]]])";
     const std::u16string text = toUtf16(reply);
-    DiscardingLog log;
+    SimLog log;
     for (auto _ : state) {
         std::optional<std::u16string> language;
         benchmark::DoNotOptimize(
@@ -74,7 +70,7 @@ void translate200Requests(benchmark::State& state, bool reuseConnections) {
     CurlHttpSession::Options options;
     options.caBundlePath = server.caBundlePath();
     options.reuseConnections = reuseConnections;
-    DiscardingLog log;
+    SimLog log;
     CurlHttpSession session(options);
     GoogleTranslateByURL client(session, log, server.host(), "gtx");
     for (auto _ : state) {

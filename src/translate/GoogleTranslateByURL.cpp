@@ -14,7 +14,6 @@ namespace {
 constexpr char userAgent[] = "Mozilla/5.0 (iPhone; CPU iPhone OS 6_0 like Mac OS X) "
                              "AppleWebKit/536.26 (KHTML, like Gecko) Version/6.0 "
                              "Mobile/10A5376e Safari/8536.25";
-constexpr double timeoutSeconds = 4.0;
 // Far deeper than any real reply; bounds the work and the stack of walking a hostile one.
 constexpr std::size_t maxJsonDepth = 512;
 
@@ -85,7 +84,7 @@ bool isRefusal(const HttpResult& result) {
     return result.statusCode == 429 || result.statusCode == 403;
 }
 
-HttpRequest translationRequest(const std::string& url) {
+HttpRequest translationRequest(const std::string& url, double timeoutSeconds) {
     HttpRequest request;
     request.url = url;
     request.method = "GET";
@@ -100,17 +99,18 @@ HttpRequest translationRequest(const std::string& url) {
 class Attempts final : public HttpTask, public std::enable_shared_from_this<Attempts> {
 public:
     Attempts(HttpSession& session, Log& log, std::shared_ptr<GoogleClientRotation> rotation,
-             std::vector<std::string> urls, std::vector<std::string> clients,
+             std::vector<std::string> urls, std::vector<std::string> clients, double timeoutSeconds,
              TranslationCompletion completion)
         : session_(session)
         , log_(log)
         , rotation_(std::move(rotation))
         , urls_(std::move(urls))
         , clients_(std::move(clients))
+        , timeoutSeconds_(timeoutSeconds)
         , completion_(std::move(completion)) {}
 
     void start(std::size_t attempt) {
-        auto task = session_.startTask(translationRequest(urls_[attempt]),
+        auto task = session_.startTask(translationRequest(urls_[attempt], timeoutSeconds_),
                                        [self = shared_from_this(), attempt](HttpResult result) {
                                            self->finished(attempt, std::move(result));
                                        });
@@ -176,6 +176,7 @@ private:
     const std::shared_ptr<GoogleClientRotation> rotation_;
     const std::vector<std::string> urls_;
     const std::vector<std::string> clients_;
+    const double timeoutSeconds_;
     const TranslationCompletion completion_;
     std::mutex mutex_;
     bool cancelled_ = false;
@@ -192,10 +193,12 @@ std::vector<std::string> withFallbacks(std::string client, std::vector<std::stri
 
 GoogleTranslateByURL::GoogleTranslateByURL(HttpSession& session, Log& log, std::string host,
                                            std::string client,
-                                           std::vector<std::string> clientFallbacks)
+                                           std::vector<std::string> clientFallbacks,
+                                           double timeoutSeconds)
     : session_(session)
     , log_(log)
     , host_(std::move(host))
+    , timeoutSeconds_(timeoutSeconds)
     , clients_(std::make_shared<GoogleClientRotation>(
           withFallbacks(std::move(client), std::move(clientFallbacks)))) {}
 
@@ -225,7 +228,7 @@ void GoogleTranslateByURL::translateText(const std::u16string& text,
     }
     auto attempts =
         std::make_shared<Attempts>(session_, log_, clients_, std::move(urls), std::move(clients),
-                                   std::move(translationCompletionBlock));
+                                   timeoutSeconds_, std::move(translationCompletionBlock));
     attempts->start(0);
     urlSessionTask.store(std::move(attempts));
 }

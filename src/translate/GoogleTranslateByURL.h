@@ -3,11 +3,11 @@
 #include "platform/ports/HttpSession.h"
 #include "platform/ports/Log.h"
 #include "translate/GoogleClientRotation.h"
+#include "translate/RunningTask.h"
 #include "translate/TranslationCompletion.h"
 #include "translate/TranslationEngine.h"
 #include "translate/UrlEncode.h"
 
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +25,13 @@ namespace velquin {
 // value that answered is tried first for the rest of the client's life.
 class GoogleTranslateByURL final : public TranslationEngine {
 public:
+    // How long each attempt may take unless the caller says otherwise.
+    static constexpr double defaultTimeoutSeconds = 4.0;
+
     // `host` and `client` are settings: the endpoint host and the `client` query value.
     GoogleTranslateByURL(HttpSession& session, Log& log, std::string host, std::string client,
-                         std::vector<std::string> clientFallbacks = {});
+                         std::vector<std::string> clientFallbacks = {},
+                         double timeoutSeconds = defaultTimeoutSeconds);
 
     void translateText(const std::u16string& text, const std::string& intoLanguage,
                        TranslationCompletion translationCompletionBlock) override;
@@ -42,8 +46,9 @@ private:
     HttpSession& session_;
     Log& log_;
     std::string host_;
+    const double timeoutSeconds_;
     std::shared_ptr<GoogleClientRotation> clients_;
-    std::atomic<std::shared_ptr<HttpTask>> urlSessionTask;
+    RunningTask<HttpTask> urlSessionTask;
 };
 
 } // namespace velquin

@@ -1,9 +1,8 @@
 #include "analytics/AnalyticsManager.h"
-#include "backends/sim/SimHttpSession.h"
-#include "backends/sim/SimLog.h"
+#include "backends/sim/SimDesktop.h"
 #include "backends/sim/SimMachineIdentity.h"
+#include "backends/sim/SimPlatformInstallation.h"
 #include "platform/services/CurlHttpSession.h"
-#include "platform/ports/Platform.h"
 #include "platform/services/Settings.h"
 #include "support/Recorder.h"
 #include "support/TestHttpsServer.h"
@@ -36,17 +35,15 @@ TEST(AnalyticsManagerTest, EveryEventReachesTheEndpointByteForByte) {
         return TestHttpsServer::Reply{};
     });
     CurlHttpSession http({server.caBundlePath()});
-    SimLog log;
+    SimDesktop desktop;
     SimMachineIdentity identity;
     identity.identifier = "UUID-1";
     Settings settings;
     settings.analyticsBaseUrl = "https://" + server.host();
-    Platform platform;
-    platform.http = &http;
-    platform.log = &log;
-    platform.machineIdentity = &identity;
-    platform.settings = &settings;
-    PlatformInstallation installation(platform);
+    SimPlatformInstallation platform{desktop};
+    platform.entries.http = &http;
+    platform.entries.machineIdentity = &identity;
+    platform.entries.settings = &settings;
 
     sendEveryEvent();
     ASSERT_TRUE(received.waitFor(8));
@@ -70,25 +67,21 @@ TEST(AnalyticsManagerTest, EveryEventReachesTheEndpointByteForByte) {
         EXPECT_EQ(requests[i].target, expected[i].first);
         EXPECT_EQ(requests[i].body, expected[i].second);
     }
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(desktop.log.lines().empty());
 }
 
 class AnalyticsManagerSimTest : public ::testing::Test {
 protected:
     AnalyticsManagerSimTest() {
         settings.analyticsBaseUrl = "https://analytics.example";
-        platform.http = &http;
-        platform.log = &log;
-        platform.machineIdentity = &identity;
-        platform.settings = &settings;
+        platform.entries.machineIdentity = &identity;
+        platform.entries.settings = &settings;
     }
 
-    SimHttpSession http;
-    SimLog log;
+    SimDesktop desktop;
     SimMachineIdentity identity;
     Settings settings;
-    Platform platform;
-    PlatformInstallation installation{platform};
+    SimPlatformInstallation platform{desktop};
 };
 
 TEST_F(AnalyticsManagerSimTest, AMissingIdentifierIsSentAsNull) {
@@ -96,10 +89,10 @@ TEST_F(AnalyticsManagerSimTest, AMissingIdentifierIsSentAsNull) {
     EXPECT_EQ(AnalyticsManager::getSystemUUID(), std::nullopt);
     AnalyticsManager::sendOpenedSpotlightTranslationAnalytics();
     AnalyticsManager::sendOpenedSpotlightTranslationAnalytics();
-    ASSERT_EQ(http.requestCount(), 2u);
-    EXPECT_EQ(http.request(1).url,
+    ASSERT_EQ(desktop.http.requestCount(), 2u);
+    EXPECT_EQ(desktop.http.request(1).url,
               "https://analytics.example/analytics/OpenedSpotlightTranslation");
-    EXPECT_EQ(http.request(1).body, "user=(null)");
+    EXPECT_EQ(desktop.http.request(1).body, "user=(null)");
 }
 
 TEST_F(AnalyticsManagerSimTest, NothingGoesOutWithoutAnHttpsBaseUrl) {
@@ -110,10 +103,10 @@ TEST_F(AnalyticsManagerSimTest, NothingGoesOutWithoutAnHttpsBaseUrl) {
     const Case cases[] = {{"", 0}, {"http://analytics.example", 1}, {"https://bad host", 1}};
     for (const auto& c : cases) {
         settings.analyticsBaseUrl = c.baseUrl;
-        log.clear();
+        desktop.log.clear();
         sendEveryEvent();
-        EXPECT_EQ(http.requestCount(), 0u) << c.baseUrl;
-        EXPECT_EQ(log.lines().size(), 8 * c.logLines) << c.baseUrl;
+        EXPECT_EQ(desktop.http.requestCount(), 0u) << c.baseUrl;
+        EXPECT_EQ(desktop.log.lines().size(), 8 * c.logLines) << c.baseUrl;
     }
 }
 

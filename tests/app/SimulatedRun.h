@@ -8,17 +8,13 @@
 #include "backends/sim/SimShell.h"
 #include "backends/sim/SimShortcutBinder.h"
 #include "backends/sim/SimWindowLayouts.h"
+#include "fakes/GestureKeys.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/RecordingTextCapture.h"
 
 #include <optional>
 
 namespace velquin {
-
-namespace Keys {
-inline constexpr FlagsChangedEvent leftControlDown{ModifierFlags::Control, KeyCode::LeftControl};
-inline constexpr FlagsChangedEvent leftControlUp{0, KeyCode::LeftControl};
-} // namespace Keys
 
 // One run of the program on a simulated desktop and shell: trusted, with the application's
 // resources, until a test says otherwise before `start`. Preferences are memory-only unless a
@@ -46,14 +42,11 @@ struct SimulatedRun {
     // Item `index` of the menu the status item shows now.
     MenuItem& shownItem(std::size_t index) { return *statusItem().menu()->items().at(index); }
 
-    // Left Control down, up and down again within the double-press window, after a pause.
+    // The gesture's key events go to the desktop's global monitors, as the user's would.
     void startGesture() {
-        desktop.runLoop.runFor(1.0);
-        desktop.keyEvents.sendGlobal(Keys::leftControlDown);
-        desktop.runLoop.runFor(0.1);
-        desktop.keyEvents.sendGlobal(Keys::leftControlUp);
-        desktop.runLoop.runFor(0.1);
-        desktop.keyEvents.sendGlobal(Keys::leftControlDown);
+        velquin::startGesture(desktop.runLoop, [this](const FlagsChangedEvent& event) {
+            desktop.keyEvents.sendGlobal(event);
+        });
     }
 
     SimDesktop desktop;

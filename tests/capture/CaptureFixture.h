@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backends/sim/SimDesktop.h"
+#include "backends/sim/SimPlatformInstallation.h"
 #include "capture/AccessibilityManager.h"
 #include "platform/services/Text.h"
 
@@ -58,8 +59,7 @@ protected:
     }
 
     SimDesktop desktop;
-    Platform services = desktop.platform();
-    PlatformInstallation installation{services};
+    SimPlatformInstallation platform{desktop};
     SimApplication& editor = desktop.accessibility.addApplication(101, u"Editor");
     SimElement& root = editor.applicationElement();
     SimElement* window = nullptr;

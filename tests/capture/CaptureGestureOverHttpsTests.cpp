@@ -1,5 +1,6 @@
 #include "capture/AccessibilityTextCapture.h"
 #include "capture/CaptureFixture.h"
+#include "fakes/GestureKeys.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/RecordingPopover.h"
 #include "fakes/SimulatedControllerServices.h"
@@ -41,9 +42,7 @@ protected:
 };
 
 TEST_F(CaptureGestureOverHttpsTest, TheGestureTranslatesTheSelectionAndOptionPastesItOverIt) {
-    press({ModifierFlags::Control, KeyCode::LeftControl}, 1.0);
-    press({0, KeyCode::LeftControl}, 0.1);
-    press({ModifierFlags::Control, KeyCode::LeftControl}, 0.1);
+    startGesture(desktop.runLoop, tapsInto(controller));
 
     ASSERT_EQ(popover.showings.size(), 1u);
     EXPECT_EQ(popover.showings[0].text, u"Hello");
@@ -55,14 +54,14 @@ TEST_F(CaptureGestureOverHttpsTest, TheGestureTranslatesTheSelectionAndOptionPas
     EXPECT_EQ(server.requests()[0].target,
               "/translate_a/single?client=gtx&sl=auto&tl=de&dt=t&q=Hello");
 
-    press({ModifierFlags::Control | ModifierFlags::Option, KeyCode::LeftOption}, 0.1);
+    press(Keys::leftOptionDown, 0.1);
 
     EXPECT_EQ(editor.text(), u"Hallo world");
     EXPECT_EQ(editor.pasteItem().pressCount(), 1);
     EXPECT_EQ(desktop.pasteboard.items(), restored(userItems()));
 
-    press({ModifierFlags::Control, KeyCode::LeftOption}, 0.1);
-    press({0, KeyCode::LeftControl}, 0.1);
+    press(Keys::leftOptionUp, 0.1);
+    press(Keys::leftControlUp, 0.1);
     EXPECT_FALSE(popover.shown);
 }
 

@@ -1,5 +1,6 @@
 #include "capture/AccessibilityTextCapture.h"
 #include "capture/CaptureFixture.h"
+#include "fakes/GestureKeys.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/RecordingPopover.h"
 #include "fakes/SimulatedControllerServices.h"
@@ -98,11 +99,6 @@ protected:
         controller.currentDstLanguageCode = "de";
     }
 
-    void press(const FlagsChangedEvent& event, double after) {
-        desktop.runLoop.runFor(after);
-        controller.keyboardTapEvent(event);
-    }
-
     AccessibilityTextCapture capture;
     RecordingPopover popover;
     RecordingAnalytics analytics;
@@ -112,9 +108,7 @@ protected:
 
 TEST_F(PasswordFieldGestureTest, AGestureOverTheFieldSendsNothing) {
     pointAt(overField);
-    press({ModifierFlags::Control, KeyCode::LeftControl}, 1.0);
-    press({0, KeyCode::LeftControl}, 0.1);
-    press({ModifierFlags::Control, KeyCode::LeftControl}, 0.1);
+    startGesture(desktop.runLoop, tapsInto(controller));
     desktop.runLoop.runFor(1);
 
     ASSERT_EQ(popover.showings.size(), 1u);

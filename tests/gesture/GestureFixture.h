@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backends/sim/SimDesktop.h"
+#include "fakes/GestureKeys.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/RecordingPopover.h"
 #include "fakes/RecordingTextCapture.h"
@@ -10,20 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace velquin {
-
-namespace Keys {
-inline constexpr FlagsChangedEvent leftControlDown{ModifierFlags::Control, KeyCode::LeftControl};
-inline constexpr FlagsChangedEvent leftControlUp{0, KeyCode::LeftControl};
-inline constexpr FlagsChangedEvent rightControlDown{ModifierFlags::Control, KeyCode::RightControl};
-inline constexpr FlagsChangedEvent rightControlUp{0, KeyCode::RightControl};
-inline constexpr FlagsChangedEvent leftOptionDown{ModifierFlags::Control | ModifierFlags::Option,
-                                                  KeyCode::LeftOption};
-inline constexpr FlagsChangedEvent leftOptionUp{ModifierFlags::Control, KeyCode::LeftOption};
-inline constexpr FlagsChangedEvent rightOptionDown{ModifierFlags::Control | ModifierFlags::Option,
-                                                   KeyCode::RightOption};
-// fn has no key code the detector looks at; 63 is the fn key's own.
-inline constexpr std::uint16_t fnKeyCode = 63;
-} // namespace Keys
 
 // A translation controller on the simulated desktop, with the events of one global monitor
 // going to its detector, as the trust monitor wires them.
@@ -49,9 +36,8 @@ protected:
         send(event);
     }
     void startGesture() {
-        sendAfter(1.0, Keys::leftControlDown);
-        sendAfter(0.1, Keys::leftControlUp);
-        sendAfter(0.1, Keys::leftControlDown);
+        velquin::startGesture(desktop.runLoop,
+                              [this](const FlagsChangedEvent& event) { send(event); });
     }
     // The target language of request `index`.
     std::string requestedLanguage(std::size_t index) const {

@@ -1,6 +1,8 @@
 #include "analytics/AnalyticsManagerSender.h"
 #include "backends/sim/SimDesktop.h"
 #include "backends/sim/SimMachineIdentity.h"
+#include "backends/sim/SimPlatformInstallation.h"
+#include "fakes/GestureKeys.h"
 #include "fakes/RecordingPopover.h"
 #include "fakes/RecordingTextCapture.h"
 #include "fakes/SimulatedControllerServices.h"
@@ -35,25 +37,20 @@ protected:
             return reply;
         });
         settings.analyticsBaseUrl = "https://" + server.host();
-        platform.http = &http;
-        platform.settings = &settings;
-        platform.machineIdentity = &identity;
+        platform.entries.http = &http;
+        platform.entries.settings = &settings;
+        platform.entries.machineIdentity = &identity;
         controller.googleTranslator =
             std::make_unique<GoogleTranslateByURL>(http, desktop.log, server.host(), "gtx");
         controller.currentDstLanguageCode = "de";
         capture.textUnderPointer = u"Hello world";
     }
 
-    void press(const FlagsChangedEvent& event, double after) {
-        desktop.runLoop.runFor(after);
-        controller.keyboardTapEvent(event);
+    void startGesture() { velquin::startGesture(desktop.runLoop, tapsInto(controller)); }
+    void releaseGesture() {
+        desktop.runLoop.runFor(0.1);
+        controller.keyboardTapEvent(Keys::leftControlUp);
     }
-    void startGesture() {
-        press({ModifierFlags::Control, KeyCode::LeftControl}, 1.0);
-        press({0, KeyCode::LeftControl}, 0.1);
-        press({ModifierFlags::Control, KeyCode::LeftControl}, 0.1);
-    }
-    void releaseGesture() { press({0, KeyCode::LeftControl}, 0.1); }
 
     std::atomic<bool> holdTranslations = false;
     Recorder<Request> translationRequests;
@@ -66,8 +63,7 @@ protected:
     CurlHttpSession http{{server.caBundlePath()}};
     SimMachineIdentity identity;
     Settings settings;
-    Platform platform = desktop.platform();
-    PlatformInstallation installation{platform};
+    SimPlatformInstallation platform{desktop};
     RecordingTextCapture capture;
     RecordingPopover popover;
     AnalyticsManagerSender analytics;

@@ -45,12 +45,13 @@ class TranslateOverHttpsTest : public ::testing::Test {
 protected:
     // One translation of "Hello" into German through a fresh session, which is gone when this
     // returns: whatever it reports has been reported.
-    RecordedTranslation translateWith(const CurlHttpSession::Options& options,
-                                      const std::string& host) {
+    RecordedTranslation
+    translateWith(const CurlHttpSession::Options& options, const std::string& host,
+                  double timeoutSeconds = GoogleTranslateByURL::defaultTimeoutSeconds) {
         Recorder<RecordedTranslation> outcomes;
         {
             CurlHttpSession session(options);
-            GoogleTranslateByURL client(session, log, host, "gtx");
+            GoogleTranslateByURL client(session, log, host, "gtx", {}, timeoutSeconds);
             client.translateText(u"Hello", "de", recordInto(outcomes));
             EXPECT_TRUE(outcomes.waitFor(1));
         }
@@ -121,12 +122,12 @@ TEST_F(TranslateOverHttpsTest, RepliesWithoutATranslationFail) {
     }
 }
 
-// Takes the full four seconds of the request's time-out.
+// A short time-out in place of the real one, whose four seconds it would otherwise wait.
 TEST_F(TranslateOverHttpsTest, AReplyThatNeverFinishesTimesOut) {
     TestHttpsServer::Reply hangs;
     hangs.neverFinishes = true;
     server.replyWith(hangs);
-    EXPECT_EQ(translate().error, noData);
+    EXPECT_EQ(translateWith(trustingServer(), server.host(), 0.3).error, noData);
 }
 
 TEST_F(TranslateOverHttpsTest, ARefusedConnectionReportsNoData) {

@@ -1,4 +1,5 @@
 #include "backends/sim/SimDesktop.h"
+#include "backends/sim/SimPlatformInstallation.h"
 #include "backends/sim/SimShortcutBinder.h"
 #include "fakes/RecordingAnalytics.h"
 #include "fakes/RecordingPopover.h"
@@ -77,8 +78,7 @@ protected:
     }
 
     SimDesktop desktop;
-    Platform services = desktop.platform();
-    PlatformInstallation installation{services};
+    SimPlatformInstallation platform{desktop};
     SimApplication& editor = desktop.accessibility.addApplication(101, u"Editor");
     RecordingTextCapture capture;
     RecordingPopover popover;

@@ -2,8 +2,8 @@
 
 #include "platform/ports/KeyboardShortcut.h"
 #include "platform/ports/Log.h"
-#include "platform/services/PreferencesStore.h"
 #include "platform/ports/ShortcutRecorder.h"
+#include "platform/services/PreferencesStore.h"
 
 #include <optional>
 #include <string>

@@ -109,7 +109,6 @@ TEST(SettingsTest, ProblemsThatLeaveTranslationsOnAreStillReported) {
          1},
         {R"({"translationHost": "private.example", "caBundlePath": ")" + garbage.string() + "\"}",
          1},
-        {R"({"translationHost": "private.example", "fnKey": false})", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.contents);

@@ -9,8 +9,8 @@ namespace {
 
 TEST(UrlValidationTest, AcceptsAbsoluteUris) {
     const char* valid[] = {
-        "https://translate.googleapis.com/translate_a/"
-        "single?client=gtx&sl=auto&tl=de&dt=t&q=a+b%26c",
+        ("https://translate.googleapis.com/translate_a/"
+         "single?client=gtx&sl=auto&tl=de&dt=t&q=a+b%26c"),
         "https://127.0.0.1:8443/path",
         "https://[::1]:443/",
         "https://[2001:db8::7]",
