@@ -60,7 +60,8 @@ void checkCertificateBundle(Settings& settings, const std::filesystem::path& fil
 
 } // namespace
 
-Settings loadSettings(const std::filesystem::path& file, Log& log) {
+Settings loadSettings(const std::filesystem::path& file, Log& log,
+                      std::span<const BackendSetting> backend) {
     const auto read = readRegularFile(file, maxFileBytes);
     if (read.outcome == RegularFileContents::Outcome::Missing) {
         return {};
@@ -71,12 +72,13 @@ Settings loadSettings(const std::filesystem::path& file, Log& log) {
                      "Settings file " + file.string() + " cannot be read (" + read.problem + ")");
         return settings;
     }
-    settings = parseSettings(read.bytes, file.string(), log);
+    settings = parseSettings(read.bytes, file.string(), log, backend);
     checkCertificateBundle(settings, file, log);
     return settings;
 }
 
-Settings parseSettings(std::string_view text, const std::string& name, Log& log) {
+Settings parseSettings(std::string_view text, const std::string& name, Log& log,
+                       std::span<const BackendSetting> backend) {
     Settings settings;
     std::string problem;
     const auto document = parseBoundedJson(text, maxDepth, problem);
@@ -88,7 +90,7 @@ Settings parseSettings(std::string_view text, const std::string& name, Log& log)
         markUnusable(settings, log, "Settings file " + name + " is not a JSON object");
         return settings;
     }
-    const std::pair<const char*, std::string*> members[] = {
+    std::vector<std::pair<const char*, std::string*>> members = {
         {"translationHost", &settings.translationHost},
         {"translationClient", &settings.translationClient},
         {"translationEngine", &settings.translationEngine},
@@ -99,8 +101,16 @@ Settings parseSettings(std::string_view text, const std::string& name, Log& log)
         {"caBundlePath", &settings.caBundlePath},
         {"analyticsBaseUrl", &settings.analyticsBaseUrl},
         {"updateFeedUrl", &settings.updateFeedUrl},
-        {"fnKey", &settings.fnKey},
     };
+    // Read into copies: an unusable file leaves the backend's defaults as they were.
+    std::vector<std::string> backendValues;
+    backendValues.reserve(backend.size());
+    for (const auto& member : backend) {
+        backendValues.push_back(*member.value);
+    }
+    for (std::size_t index = 0; index < backend.size(); ++index) {
+        members.emplace_back(backend[index].name, &backendValues[index]);
+    }
     std::optional<std::string> wrongDestination;
     for (const auto& [member, target] : members) {
         if (!document->contains(member)) {
@@ -112,8 +122,9 @@ Settings parseSettings(std::string_view text, const std::string& name, Log& log)
         }
         const auto wrong =
             std::string("Settings member ") + member + " in " + name + " is not a string";
-        if (std::ranges::find(membersNamingTheDestination, member) !=
-            std::end(membersNamingTheDestination)) {
+        if (std::find(std::begin(membersNamingTheDestination),
+                      std::end(membersNamingTheDestination),
+                      member) != std::end(membersNamingTheDestination)) {
             wrongDestination = wrong;
         } else {
             reportProblem(settings, log, wrong + "; using its default");
@@ -134,6 +145,10 @@ Settings parseSettings(std::string_view text, const std::string& name, Log& log)
     }
     if (wrongDestination) {
         markUnusable(settings, log, *wrongDestination);
+        return settings;
+    }
+    for (std::size_t index = 0; index < backend.size(); ++index) {
+        *backend[index].value = std::move(backendValues[index]);
     }
     return settings;
 }

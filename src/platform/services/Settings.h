@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,6 @@ struct Settings {
     std::string analyticsBaseUrl;
     // HTTPS address of the update feed; empty: no update checks.
     std::string updateFeedUrl;
-    // X keysym name of the key that stands in for fn, which Linux keyboards rarely deliver;
-    // empty: no key does.
-    std::string fnKey = "Super_R";
-
     // Set when the settings file exists but cannot be used, saying which file and why: the
     // translations are refused rather than sent where the defaults point.
     std::optional<std::string> unusableBecause;
@@ -45,18 +42,28 @@ struct Settings {
     std::vector<std::string> problems;
 };
 
+// A string member of the same file that a backend reads for itself: `value` holds its default
+// before loading, and keeps it when the member is missing, of the wrong type, or the file is
+// unusable.
+struct BackendSetting {
+    const char* name;
+    std::string* value;
+};
+
 // Reads a JSON object whose members override the defaults above ("translationHost",
 // "translationClient", "translationClientFallbacks" (an array of strings), "translationEngine",
 // "fallbackEngine", "libreTranslateUrl", "libreTranslateApiKey", "apertiumModesDirectory",
-// "caBundlePath", "analyticsBaseUrl", "updateFeedUrl", "fnKey"). A missing file gives the
-// defaults. A file that cannot be read, is not a regular file or is not a JSON object, or whose
-// members that choose where the text goes (translationHost, translationEngine,
+// "caBundlePath", "analyticsBaseUrl", "updateFeedUrl"), and those of `backend`. A missing file
+// gives the defaults. A file that cannot be read, is not a regular file or is not a JSON object, or
+// whose members that choose where the text goes (translationHost, translationEngine,
 // libreTranslateUrl) are of the wrong type, is unusable. Any other member of the wrong type keeps
 // its default. A caBundlePath naming a file that cannot be read or holds no PEM certificate is a
 // problem. Each problem is also a log line.
-Settings loadSettings(const std::filesystem::path& file, Log& log);
+Settings loadSettings(const std::filesystem::path& file, Log& log,
+                      std::span<const BackendSetting> backend = {});
 
 // The same for the contents `text` of the settings file called `name`; reads no file.
-Settings parseSettings(std::string_view text, const std::string& name, Log& log);
+Settings parseSettings(std::string_view text, const std::string& name, Log& log,
+                       std::span<const BackendSetting> backend = {});
 
 } // namespace velquin
