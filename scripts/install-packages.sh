@@ -10,9 +10,11 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl
     # The Linux desktop backend.
     qt6-base-dev libatspi2.0-dev libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxfixes-dev
-    libxcb-xinput-dev
+    libxcb-xinput-dev libxcb-xtest0-dev libxcb-keysyms1-dev libxcb-xkb-dev
     # The fuzzers: clang with libFuzzer and the sanitizers' runtimes.
     clang libclang-rt-14-dev
+    # The core built with libc++ as on macOS, and GoogleTest's sources to build for it.
+    libc++-14-dev libc++abi-14-dev googletest
     # A throwaway desktop for its tests and the demo.
     xvfb x11-utils xdotool xclip imagemagick at-spi2-core dbus dbus-x11 mousepad openbox
     fonts-dejavu-core python3-pyatspi

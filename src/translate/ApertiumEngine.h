@@ -2,9 +2,9 @@
 
 #include "platform/ports/Log.h"
 #include "platform/ports/TextFilterSession.h"
+#include "translate/RunningTask.h"
 #include "translate/TranslationEngine.h"
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -40,7 +40,7 @@ private:
     TextFilterSession& filters_;
     Log& log_;
     std::filesystem::path modesDirectory_;
-    std::atomic<std::shared_ptr<TextFilterTask>> currentTask_;
+    RunningTask<TextFilterTask> currentTask_;
     mutable std::mutex mutex_;
     std::string lastRecognised_;
 };

@@ -2,9 +2,9 @@
 
 #include "platform/ports/HttpSession.h"
 #include "platform/ports/Log.h"
+#include "translate/RunningTask.h"
 #include "translate/TranslationEngine.h"
 
-#include <atomic>
 #include <memory>
 #include <string>
 
@@ -30,7 +30,7 @@ private:
     Log& log_;
     std::string translateUrl_;
     std::string apiKey_;
-    std::atomic<std::shared_ptr<HttpTask>> currentTask_;
+    RunningTask<HttpTask> currentTask_;
 };
 
 } // namespace velquin
