@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/services/PreferencesStore.h"
 #include "platform/ports/RunLoop.h"
+#include "platform/services/PreferencesStore.h"
 
 #include <optional>
 

@@ -4,12 +4,12 @@
 #include "app/KeyboardPreferencesWindow.h"
 #include "app/TypingMode.h"
 #include "platform/ports/Log.h"
-#include "platform/services/NotificationCenter.h"
-#include "platform/services/PreferencesStore.h"
 #include "platform/ports/RunLoop.h"
 #include "platform/ports/ShortcutBinder.h"
 #include "platform/ports/UserNotifications.h"
 #include "platform/ports/WindowLayouts.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/services/PreferencesStore.h"
 
 namespace velquin {
 

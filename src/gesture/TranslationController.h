@@ -8,9 +8,9 @@
 #include "platform/ports/KeyEvents.h"
 #include "platform/ports/Log.h"
 #include "platform/ports/PointerLocation.h"
-#include "platform/services/PreferencesStore.h"
 #include "platform/ports/RunLoop.h"
 #include "platform/ports/Workspace.h"
+#include "platform/services/PreferencesStore.h"
 #include "translate/GoogleTranslateByURL.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "platform/ports/HttpSession.h"
 #include "platform/ports/Log.h"
-#include "platform/services/Settings.h"
 #include "platform/ports/TextFilterSession.h"
+#include "platform/services/Settings.h"
 #include "translate/TranslationEngine.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/services/NotificationCenter.h"
-#include "platform/services/PreferencesStore.h"
 #include "platform/ports/ShortcutBinder.h"
 #include "platform/ports/UserNotifications.h"
 #include "platform/ports/WindowLayouts.h"
+#include "platform/services/NotificationCenter.h"
+#include "platform/services/PreferencesStore.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "gesture/FnKeyObserver.h"
-#include "platform/services/NotificationCenter.h"
 #include "platform/ports/Panel.h"
 #include "platform/ports/RunLoop.h"
 #include "platform/ports/WindowLayouts.h"
+#include "platform/services/NotificationCenter.h"
 #include "typing/SpotlightWindow.h"
 #include "typing/TSTTextGrowth.h"
 

@@ -4,9 +4,9 @@
 #include "gesture/TranslationController.h"
 #include "platform/ports/Accessibility.h"
 #include "platform/ports/Log.h"
-#include "platform/services/NotificationCenter.h"
 #include "platform/ports/RunLoop.h"
 #include "platform/ports/WindowLayouts.h"
+#include "platform/services/NotificationCenter.h"
 #include "typing/SpotlightWindowController.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/services/Settings.h"
 #include "platform/ports/UserNotifications.h"
+#include "platform/services/Settings.h"
 
 #include <optional>
 
