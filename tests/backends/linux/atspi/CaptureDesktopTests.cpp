@@ -287,8 +287,23 @@ TEST_F(CaptureDesktopTest, ALongDocumentCostsNoMoreRequestsAndIsReadOnlyAsFarAsI
             },
             patience))
             << name;
-        // "quick", then nothing selected.
-        ASSERT_TRUE(atspi_text_add_selection(text.get(), 4, 9, error.out())) << name;
+        // "quick", then nothing selected. Mousepad lays a long text out for a while after it is
+        // set, and this process gives up on a request that waits long: ask until it is selected.
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                GErrorSlot selectionError;
+                if (atspi_text_add_selection(text.get(), 4, 9, selectionError.out())) {
+                    return true;
+                }
+                GErrorSlot rangeError;
+                AtspiRange* range = atspi_text_get_selection(text.get(), 0, rangeError.out());
+                const bool selected =
+                    range != nullptr && range->start_offset == 4 && range->end_offset == 9;
+                g_free(range);
+                return selected;
+            },
+            patience))
+            << name;
         const auto before = requestCount();
         EXPECT_EQ(captureAt(inMousepadText), u"quick") << name;
         std::cout << name << " document: " << requestCount() - before << " requests\n";
