@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl
     # The Linux desktop backend.
     qt6-base-dev libatspi2.0-dev libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxfixes-dev
-    libxcb-xinput-dev libxcb-xtest0-dev libxcb-keysyms1-dev libxcb-xkb-dev
+    libxcb-xinput-dev libxcb-xfixes0-dev libxcb-xtest0-dev libxcb-keysyms1-dev libxcb-xkb-dev
     # The fuzzers: clang with libFuzzer and the sanitizers' runtimes.
     clang libclang-rt-14-dev
     # The core built with libc++ as on macOS, and GoogleTest's sources to build for it.
