@@ -124,7 +124,10 @@ public:
             // Completions run without the lock: they may start or cancel tasks of this session.
             for (auto& outcome : outcomes) {
                 outcome.transfer->finished = true;
-                outcome.transfer->completion(std::move(outcome.result));
+                // Let go of once it has run: a caller keeps its task to cancel it, and a
+                // completion that holds the caller would otherwise keep both alive for good.
+                const auto completion = std::exchange(outcome.transfer->completion, nullptr);
+                completion(std::move(outcome.result));
             }
             // Done after the completions, which are what a caller waits for.
             retire(ended);

@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -221,6 +222,22 @@ TEST_F(CurlHttpSessionTest, CancellingAFinishedTaskHasNoEffect) {
     const auto all = completed.values();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].result.body, "");
+}
+
+// A translation keeps its task to cancel it, and its completion holds the translation: were the
+// completion kept after it ran, the two would keep each other alive for good.
+TEST_F(CurlHttpSessionTest, ACompletionIsLetGoOnceItHasRunThoughItsTaskIsKept) {
+    auto caller = std::make_shared<int>(0);
+    const std::weak_ptr<int> callerLeft = caller;
+    std::shared_ptr<HttpTask> task;
+    {
+        CurlHttpSession session(trustingServer());
+        task = session.startTask(get("/quick"),
+                                 [caller = std::move(caller), record = recordInto(completed)](
+                                     HttpResult result) { record(std::move(result)); });
+        ASSERT_TRUE(completed.waitFor(1));
+    }
+    EXPECT_TRUE(callerLeft.expired());
 }
 
 TEST_F(CurlHttpSessionTest, CancellingAFinishedTaskWakesNobody) {
