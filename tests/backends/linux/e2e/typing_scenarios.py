@@ -58,6 +58,12 @@ class TypingScenarios:
                 pressed.append(time.monotonic())
             return opened(self.endpoint_log) > count
         gesture.wait_for("the panel on the recorded shortcut", opens_on_recorded_shortcut, WAIT)
+        # The panel's event can reach the endpoint before its window shows on a loaded machine:
+        # Escape is for the panel once it shows and has the keyboard.
+        panel = gesture.wait_for("the panel's window",
+                                 lambda: set(gesture.visible_windows(pid)) - window - before, WAIT)
+        gesture.wait_for("the panel to have the keyboard",
+                         lambda: gesture.focused_window() in panel, WAIT)
         gesture.xdotool("key", "Escape")
         gesture.wait_for("the panel to close",
                          lambda: set(gesture.visible_windows(pid)) == window | before, WAIT)
