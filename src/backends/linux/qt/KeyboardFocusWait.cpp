@@ -2,6 +2,7 @@
 
 #include "backends/linux/qt/Milliseconds.h"
 #include "backends/linux/x11/X11KeyboardFocus.h"
+#include "backends/linux/x11/X11WindowTree.h"
 #include "backends/linux/x11/XcbConnection.h"
 #include "backends/linux/x11/XcbReply.h"
 
@@ -24,14 +25,8 @@ void selectEvents(xcb_connection_t* connection, xcb_window_t window, std::uint32
 // Focus events reach the top-level window the focus moves into or out of (the window manager's
 // frame, or the client itself without one), never the root they share.
 void selectFocusChangesOfTopLevels(xcb_connection_t* connection, xcb_window_t root) {
-    const XcbReply<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
-    if (!tree) {
-        return;
-    }
-    const auto* children = xcb_query_tree_children(tree.get());
-    for (int index = 0; index < xcb_query_tree_children_length(tree.get()); ++index) {
-        selectEvents(connection, children[index], XCB_EVENT_MASK_FOCUS_CHANGE);
+    for (const auto topLevel : childrenOf(connection, root)) {
+        selectEvents(connection, topLevel, XCB_EVENT_MASK_FOCUS_CHANGE);
     }
 }
 

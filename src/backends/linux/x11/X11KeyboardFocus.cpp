@@ -1,9 +1,7 @@
 #include "backends/linux/x11/X11KeyboardFocus.h"
 
 #include "backends/linux/x11/X11Windows.h"
-#include "backends/linux/x11/XcbReply.h"
 
-#include <cstring>
 #include <optional>
 
 namespace velquin {
@@ -11,15 +9,7 @@ namespace {
 
 std::optional<xcb_window_t> windowProperty(xcb_connection_t* connection, xcb_window_t window,
                                            xcb_atom_t property) {
-    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1),
-        nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4) {
-        return std::nullopt;
-    }
-    xcb_window_t value = XCB_NONE;
-    std::memcpy(&value, xcb_get_property_value(reply.get()), sizeof value);
-    return value;
+    return singleWordProperty(connection, window, property, XCB_ATOM_WINDOW);
 }
 
 // A running window manager names a window of its own on the root that names itself again; one

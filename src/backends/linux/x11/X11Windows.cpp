@@ -20,17 +20,22 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-std::optional<std::uint32_t> windowPid(xcb_connection_t* connection, xcb_window_t window,
-                                       xcb_atom_t netWmPid) {
-    const auto reply = replyTo(
-        connection, xcb_get_property(connection, 0, window, netWmPid, XCB_ATOM_CARDINAL, 0, 1),
-        xcb_get_property_reply);
+std::optional<std::uint32_t> singleWordProperty(xcb_connection_t* connection, xcb_window_t window,
+                                                xcb_atom_t property, xcb_atom_t type) {
+    const auto reply =
+        replyTo(connection, xcb_get_property(connection, 0, window, property, type, 0, 1),
+                xcb_get_property_reply);
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4) {
         return std::nullopt;
     }
-    std::uint32_t pid = 0;
-    std::memcpy(&pid, xcb_get_property_value(reply.get()), sizeof pid);
-    return pid;
+    std::uint32_t value = 0;
+    std::memcpy(&value, xcb_get_property_value(reply.get()), sizeof value);
+    return value;
+}
+
+std::optional<std::uint32_t> windowPid(xcb_connection_t* connection, xcb_window_t window,
+                                       xcb_atom_t netWmPid) {
+    return singleWordProperty(connection, window, netWmPid, XCB_ATOM_CARDINAL);
 }
 
 bool inputFocusBelongsTo(xcb_connection_t* connection, xcb_atom_t netWmPid, std::uint32_t pid) {

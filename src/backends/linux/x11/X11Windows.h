@@ -9,6 +9,10 @@ namespace velquin {
 // The atom of `name`, created when no client has used it yet; XCB_ATOM_NONE on an error.
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name);
 
+// The one 32-bit value of type `type` that `window`'s `property` holds, if it holds one.
+std::optional<std::uint32_t> singleWordProperty(xcb_connection_t* connection, xcb_window_t window,
+                                                xcb_atom_t property, xcb_atom_t type);
+
 // The process id `window` carries in its _NET_WM_PID property (atom `netWmPid`), if it has one.
 std::optional<std::uint32_t> windowPid(xcb_connection_t* connection, xcb_window_t window,
                                        xcb_atom_t netWmPid);
