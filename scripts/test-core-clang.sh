@@ -11,7 +11,7 @@ shift $(( $# > 0 ? 1 : 0 ))
 scripts/install-packages.sh
 # With libc++ GoogleTest is built from its sources; the HTTP tests are left out (see
 # tests/CMakeLists.txt).
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
     -DVELQUIN_BUILD_LINUX_BACKEND=OFF -DVELQUIN_BUILD_BENCHMARKS=OFF
 cmake --build "$build" --parallel

@@ -12,7 +12,8 @@ scripts/install-packages.sh
 # Benchmarks measure nothing useful under a sanitizer.
 benchmarks=ON
 [ -z "$sanitize" ] || benchmarks=OFF
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQUIN_SANITIZE="$sanitize" \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DVELQUIN_SANITIZE="$sanitize" \
     -DVELQUIN_BUILD_BENCHMARKS="$benchmarks"
 cmake --build "$build" --parallel
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "$@"

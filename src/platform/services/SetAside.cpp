@@ -15,7 +15,10 @@ std::filesystem::path candidate(const std::filesystem::path& file, int number) {
     auto name = file;
     name += ".unreadable";
     if (number > 1) {
-        name += "-" + std::to_string(number);
+        // Appended in two steps: GCC 12 at -O3 warns, wrongly, that `"-" + std::string` may
+        // copy overlapping memory (-Wrestrict, GCC bug 105329).
+        name += "-";
+        name += std::to_string(number);
     }
     return name;
 }

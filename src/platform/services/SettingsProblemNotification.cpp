@@ -9,8 +9,14 @@ std::optional<UserNotification> settingsProblemNotification(const Settings& sett
         return std::nullopt;
     }
     std::u16string message;
+    // Appended piece by piece: GCC 12 at -O3 warns, wrongly, that `literal + std::u16string`
+    // may copy overlapping memory (-Wrestrict, GCC bug 105329).
     for (const auto& problem : settings.problems) {
-        message += (message.empty() ? u"" : u"\n") + toUtf16(problem) + u".";
+        if (!message.empty()) {
+            message += u'\n';
+        }
+        message += toUtf16(problem);
+        message += u'.';
     }
     return UserNotification{settings.unusableBecause ? u"Velquin cannot use its settings"
                                                      : u"Velquin cannot use some of its settings",
