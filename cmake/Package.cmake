@@ -19,11 +19,35 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Talked to over D-Bus, never linked: the accessibility bus and its registry. Loaded on the
-# first request, not linked, so that the package tools cannot see them: libcurl and OpenSSL.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "at-spi2-core, libcurl4 (>= 7.68.0), libssl3")
+# Talked to over D-Bus, never linked, so the package tools cannot see it: the accessibility bus
+# and its registry. The linked libraries are found by dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "at-spi2-core")
 # Translations go over HTTPS, verified against the system's certificate authorities; menus
 # find the icon only in a hicolor theme that has its index.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, hicolor-icon-theme")
+# The language pairs of the offline engine, and the extension that gives GNOME's top bar a tray.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS
+    "apertium, apertium-eng-spa, apertium-eng-cat, gnome-shell-extension-appindicator")
+
+# A package built twice from one commit is the same, byte for byte: cpack stamps every file
+# and the archive with SOURCE_DATE_EPOCH, which is the time of the last commit unless the
+# builder gave one (a source tree without git history: the day of the release).
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(VELQUIN_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+else()
+    find_package(Git QUIET)
+    if(GIT_FOUND)
+        execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+            OUTPUT_VARIABLE VELQUIN_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+            ERROR_QUIET)
+    endif()
+    if(NOT VELQUIN_SOURCE_DATE_EPOCH)
+        execute_process(COMMAND date -u -d "${VELQUIN_RELEASE_DATE}" +%s
+            OUTPUT_VARIABLE VELQUIN_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE)
+    endif()
+endif()
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackSourceDate.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "set(ENV{SOURCE_DATE_EPOCH} ${VELQUIN_SOURCE_DATE_EPOCH})\n")
 
 include(CPack)

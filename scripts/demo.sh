@@ -8,8 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 
-scripts/install-packages.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+scripts/install-packages.sh build run offline desktop
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQUIN_BUILD_TESTS=OFF \
+    -DVELQUIN_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target velquin
 velquin="$(cd "$build/src/main" && pwd)/velquin"
 

@@ -16,7 +16,7 @@ if [ "${#targets[@]}" -eq 0 ]; then
     done
 fi
 
-scripts/install-packages.sh
+scripts/install-packages.sh build clang
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELQUIN_BUILD_FUZZERS=ON \
     -DVELQUIN_BUILD_TESTS=OFF -DVELQUIN_BUILD_BENCHMARKS=OFF -DVELQUIN_BUILD_LINUX_BACKEND=OFF

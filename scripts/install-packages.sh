@@ -1,35 +1,50 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Velquin need. Idempotent.
+# Installs the Debian packages of the groups named, with sudo when not run as root. Idempotent.
+# Every package the project's scripts need is listed here, once, in the group of its purpose.
+# Usage: scripts/install-packages.sh GROUP...   (a group below, or all)
 set -euo pipefail
 
-packages=(
-    build-essential cmake ninja-build pkg-config clang-format
-    libcurl4-openssl-dev nlohmann-json3-dev libutf8proc-dev
-    # Offline translation: Apertium with two language pairs, and CLD2 to guess the source.
-    apertium apertium-eng-spa apertium-eng-cat libcld2-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev openssl
-    # The Linux desktop backend.
+declare -A groups
+# Building Velquin and its package (build-essential brings dpkg-dev; cpack asks `file` which
+# files are programs).
+groups[build]="
+    build-essential cmake ninja-build pkg-config file
+    libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libutf8proc-dev libcld2-dev
     qt6-base-dev libatspi2.0-dev libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxfixes-dev
-    libxcb-xinput-dev libxcb-xfixes0-dev libxcb-xtest0-dev libxcb-keysyms1-dev libxcb-xkb-dev
-    # The fuzzers: clang with libFuzzer and the sanitizers' runtimes.
-    clang libclang-rt-14-dev
-    # The core built with libc++ as on macOS, and GoogleTest's sources to build for it.
-    libc++-14-dev libc++abi-14-dev googletest
-    # A throwaway desktop for its tests and the demo.
-    xvfb x11-utils xdotool xclip imagemagick at-spi2-core dbus dbus-x11 mousepad openbox
-    fonts-dejavu-core python3-pyatspi
-    # xrandr, which splits the test display into several monitors.
-    x11-xserver-utils
-    # Applications of other toolkits the capture is tried against: GTK 3 without a menu bar,
-    # Qt 5, a terminal that is not on the accessibility bus, GTK 4, and a browser.
-    gedit featherpad xterm gnome-calculator firefox-esr
-    # Building the Debian package (dpkg-shlibdeps, file) and checking it.
-    dpkg-dev file lintian desktop-file-utils appstream
-    # A GTK 3 password entry, written in Python, for the capture's desktop tests.
-    python3-gi gir1.2-gtk-3.0
-    # The system calls bench/desktop-figures.sh counts.
-    strace
-)
+    libxcb-xinput-dev libxcb-xfixes0-dev libxcb-xtest0-dev libxcb-keysyms1-dev libxcb-xkb-dev"
+# Running it: the accessibility bus, and the certificate authorities its HTTPS requests trust.
+groups[run]="at-spi2-core ca-certificates"
+# The offline engine: Apertium with two language pairs.
+groups[offline]="apertium apertium-eng-spa apertium-eng-cat"
+# A throwaway desktop for the demo and the desktop tests: Xvfb, openbox, the buses, mousepad,
+# the tools that drive and read them, a local HTTPS endpoint's certificates, and xrandr, which
+# splits the display into monitors.
+groups[desktop]="
+    xvfb x11-utils x11-xserver-utils xdotool xclip imagemagick dbus dbus-x11 mousepad openbox
+    fonts-dejavu-core python3-pyatspi openssl"
+# The tests and benchmarks: GoogleTest, Google Benchmark, a local HTTPS endpoint, the format
+# check; applications of other toolkits the capture is tried against (GTK 3 without a menu
+# bar, Qt 5, a terminal that is not on the accessibility bus, GTK 4, a browser); a GTK 3
+# password entry written in Python; the system calls bench/desktop-figures.sh counts.
+groups[tests]="
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format
+    gedit featherpad xterm gnome-calculator firefox-esr python3-gi gir1.2-gtk-3.0 strace"
+# The fuzzers (clang with libFuzzer and the sanitizers' runtimes) and the core built with
+# libc++ as on macOS, with GoogleTest's sources to build for it.
+groups[clang]="clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev googletest"
+# Checking the package: lintian, the menu entry's and the metainfo's validators, what
+# installing it with apt pulls in (its recommendations), and the man page reader.
+groups[package-checks]="lintian desktop-file-utils appstream hicolor-icon-theme man-db"
+
+[ "$#" -gt 0 ] || { echo "Usage: $0 GROUP... (${!groups[*]}, all)" >&2; exit 2; }
+names=("$@")
+[ "$*" != all ] || names=("${!groups[@]}")
+packages=()
+for name in "${names[@]}"; do
+    [ -n "${groups[$name]+set}" ] || { echo "$0: no group '$name'" >&2; exit 2; }
+    read -r -a listed <<<"${groups[$name]//$'\n'/ }"
+    packages+=("${listed[@]}")
+done
 
 missing=()
 for package in "${packages[@]}"; do

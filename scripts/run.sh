@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds Velquin and starts it on the X11 desktop that $DISPLAY names.
+# Installs what building and running need, builds Velquin and starts it on the X11 desktop that $DISPLAY names.
 # Without a display it runs the throwaway demo desktop instead, where there is one.
 # Usage: scripts/run.sh [build-folder]
 set -euo pipefail
@@ -14,7 +14,8 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 build="${1:-build}"
-scripts/install-packages.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+scripts/install-packages.sh build run
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQUIN_BUILD_TESTS=OFF \
+    -DVELQUIN_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target velquin
 exec "$build/src/main/velquin"

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build="${1:-build-clang}"
 shift $(( $# > 0 ? 1 : 0 ))
 
-scripts/install-packages.sh
+scripts/install-packages.sh build tests clang
 # With libc++ GoogleTest is built from its sources; the HTTP tests are left out (see
 # tests/CMakeLists.txt).
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \

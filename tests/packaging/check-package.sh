@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Debian package from BUILD_FOLDER, unpacks it into a temporary root and checks what
-# a Debian desktop reads from it: the files, the dependencies, the menu entry, the AppStream
-# metainfo, lintian's verdict, and that the unpacked velquin starts.
-# Usage: tests/packaging/check-package.sh BUILD_FOLDER VERSION
+# Unpacks the Debian package DEB into a temporary root and checks what a Debian desktop reads
+# from it: the files, the dependencies, the menu entry, the AppStream metainfo, lintian's
+# verdict, and that the unpacked velquin starts.
+# Usage: tests/packaging/check-package.sh DEB VERSION
 set -euo pipefail
 
-build="$1"
+package="$1"
 version="$2"
 work="$(mktemp -d "${TMPDIR:-/tmp}/velquin-package.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
@@ -18,7 +18,7 @@ fail() {
 
 # shellcheck source=tests/packaging/package-lib.sh
 source "$(dirname "$0")/package-lib.sh"
-unpack_package "$build" "$work"
+unpack_deb "$package" "$work"
 
 echo "== files"
 expected="$(cat <<FILES
@@ -59,6 +59,11 @@ echo "Depends: $depends"
 for dependency in at-spi2-core libqt6widgets6 libatspi2.0-0 libcurl4 libssl3; do
     grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "no dependency on $dependency"
 done
+suggests="$(dpkg-deb -f "$deb" Suggests)"
+for suggestion in apertium-eng-spa gnome-shell-extension-appindicator; do
+    grep -qE "(^|, )$suggestion( |,|$)" <<<"$suggests" || fail "no suggestion of $suggestion"
+done
+grep -qx 'License: MIT' "$root/usr/share/doc/velquin/copyright" || fail "the licence is not MIT"
 top="$(gzip -dc "$root/usr/share/doc/velquin/changelog.gz" | head -1)"
 [[ "$top" == "velquin ($version) "* ]] || fail "the changelog's last entry is not $version: $top"
 
@@ -83,14 +88,19 @@ except TypeError:
 
 echo "== metainfo"
 metainfo="$root/usr/share/metainfo/org.velquin.Velquin.metainfo.xml"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli validate --pedantic"
 grep -qF "<launchable type=\"desktop-id\">org.velquin.Velquin.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch the menu entry"
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+grep -qF "<project_license>MIT</project_license>" "$metainfo" || fail "the metainfo names no licence"
 
 echo "== lintian"
-# Warnings are read, errors fail.
-lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+# Errors and warnings fail; of the informational tags, those of missing hardening do.
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 ||
+    fail "lintian reports errors or warnings"
+cat "$work/lintian"
+! grep -q ' hardening-' "$work/lintian" || fail "lintian finds hardening missing"
+
 
 echo "== the unpacked velquin"
 # No display: the arguments are read before anything opens one.
