@@ -45,6 +45,9 @@ velquin_compressed(${data}/changelog ${generated}/changelog.gz)
 add_custom_target(velquin_compressed_docs ALL DEPENDS ${manPages} ${generated}/changelog.gz)
 install(FILES ${manPages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# What lintian reports wrongly about the package, each with the reason.
+install(FILES ${data}/lintian/velquin DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides)
+
 # The package's name, not the project's, names the folder Debian looks in.
 install(FILES ${data}/copyright ${generated}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/velquin)
