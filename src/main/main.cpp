@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
         [&preferences] { preferences.synchronize(); });
     QtRunLoop runLoop;
     // After the run loop: completions of requests cancelled at exit still post to it.
-    // libcurl, its TLS libraries and its worker thread come with the first request.
+    // The HTTP session's worker thread and libcurl's set-up come with the first request.
     FirstUseHttpSession http([&settings] {
         return std::make_unique<CurlHttpSession>(
             CurlHttpSession::Options{.caBundlePath = settings.caBundlePath});

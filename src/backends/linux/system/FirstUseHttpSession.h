@@ -8,8 +8,9 @@
 
 namespace velquin {
 
-// An HTTP session made only when the first task starts: until then the program carries none of
-// the session's libraries, threads or memory. Callable from any thread, as every session is.
+// An HTTP session made only when the first task starts: until then the program runs none of the
+// session's threads and sets up neither libcurl nor its TLS library. Callable from any thread, as
+// every session is.
 class FirstUseHttpSession final : public HttpSession {
 public:
     using Factory = std::function<std::unique_ptr<HttpSession>()>;

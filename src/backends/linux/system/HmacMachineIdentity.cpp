@@ -63,7 +63,7 @@ std::optional<std::string> HmacMachineIdentity::machineIdentifier() const {
     if (!id) {
         return std::nullopt;
     }
-    // Qt's HMAC rather than a crypto library's: one less library to load at start.
+    // Qt's HMAC: this library links Qt Core already and no crypto library.
     const QByteArray key(reinterpret_cast<const char*>(applicationKey.data()),
                          static_cast<qsizetype>(applicationKey.size()));
     const QByteArray message(reinterpret_cast<const char*>(id->data()),
