@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/LoginItemOfAnotherCopyOffer.h"
 #include "translate/GoogleTranslateByURL.h"
 #include "translate/RefusingTranslationEngine.h"
 
@@ -62,6 +63,8 @@ void AppDelegate::applicationDidFinishLaunching() {
         appServices_.analytics.sendFirstLaunchEverAnalytics();
         onFirstApplicationLaunchEver();
         preferences.setBool(hasBeenLaunchedBeforeKey, true);
+    } else {
+        offerToStartThisCopyAtLogin(appServices_.loginItems, appServices_.alerts, preferences);
     }
 
     // The very first launch never checks for updates.

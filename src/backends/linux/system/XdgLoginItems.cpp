@@ -1,40 +1,32 @@
 #include "backends/linux/system/XdgLoginItems.h"
 
 #include "backends/linux/system/DesktopEntryExec.h"
+#include "platform/services/Text.h"
 
 #include <cstdlib>
 #include <fstream>
-#include <map>
+#include <glib.h>
+#include <memory>
 #include <system_error>
 
 namespace velquin {
 namespace {
 
-// The keys of the [Desktop Entry] group, values as written.
-std::map<std::string, std::string> desktopEntryKeys(const std::filesystem::path& file) {
-    std::map<std::string, std::string> keys;
-    std::ifstream in(file);
-    std::string line;
-    bool inMainGroup = false;
-    while (std::getline(in, line)) {
-        if (line.starts_with('[')) {
-            inMainGroup = line == "[Desktop Entry]";
-            continue;
-        }
-        const auto equals = line.find('=');
-        if (!inMainGroup || line.starts_with('#') || equals == std::string::npos) {
-            continue;
-        }
-        auto key = line.substr(0, equals);
-        auto value = line.substr(equals + 1);
-        // Space around "=" is allowed and means nothing.
-        while (!key.empty() && key.back() == ' ') {
-            key.pop_back();
-        }
-        value.erase(0, value.find_first_not_of(' '));
-        keys.emplace(std::move(key), std::move(value));
+// The program the entry starts at login, as its Exec key names it; none when the file is no
+// desktop entry, holds no command or is Hidden (deleted, for the autostart rules).
+std::optional<std::string> programStartedAtLogin(const std::filesystem::path& entryFile) {
+    const std::unique_ptr<GKeyFile, decltype(&g_key_file_unref)> keys(g_key_file_new(),
+                                                                      g_key_file_unref);
+    if (!g_key_file_load_from_file(keys.get(), entryFile.c_str(), G_KEY_FILE_NONE, nullptr) ||
+        g_key_file_get_boolean(keys.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_HIDDEN,
+                               nullptr)) {
+        return std::nullopt;
     }
-    return keys;
+    const std::unique_ptr<gchar, decltype(&g_free)> exec(
+        g_key_file_get_string(keys.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_EXEC,
+                              nullptr),
+        g_free);
+    return exec ? execValueProgram(exec.get()) : std::nullopt;
 }
 
 } // namespace
@@ -51,15 +43,43 @@ XdgLoginItems::XdgLoginItems(Log& log, std::filesystem::path entryFile,
     , executable_(std::move(executable))
     , searchPath_(std::move(searchPath)) {}
 
+std::optional<std::filesystem::path> XdgLoginItems::programFile(const std::string& program) const {
+    if (program.find('/') != std::string::npos) {
+        return std::filesystem::path(program);
+    }
+    return findOnSearchPath(program, searchPath_);
+}
+
+bool XdgLoginItems::isThisExecutable(const std::filesystem::path& file) const {
+    // Equal paths count even when the running file has gone, as a rebuilt one has.
+    std::error_code error;
+    return file.lexically_normal() == executable_.lexically_normal() ||
+           std::filesystem::equivalent(file, executable_, error);
+}
+
 bool XdgLoginItems::isInLoginItems() {
-    const auto keys = desktopEntryKeys(entryFile_);
-    const auto exec = keys.find("Exec");
-    const auto hidden = keys.find("Hidden");
-    // An entry written while PATH found another velquin, or none, still names this one by path.
-    const bool runsThisExecutable =
-        exec != keys.end() && (exec->second == autostartExecValue(executable_, searchPath_) ||
-                               exec->second == desktopEntryExecValue(executable_));
-    return runsThisExecutable && (hidden == keys.end() || hidden->second != "true");
+    const auto program = programStartedAtLogin(entryFile_);
+    const auto file = program ? programFile(*program) : std::nullopt;
+    return file && isThisExecutable(*file);
+}
+
+std::optional<LoginItemOfAnotherCopy> XdgLoginItems::loginItemOfAnotherCopy() {
+    const auto program = programStartedAtLogin(entryFile_);
+    if (!program) {
+        return std::nullopt;
+    }
+    const auto file = programFile(*program);
+    if (file && isThisExecutable(*file)) {
+        return std::nullopt;
+    }
+    const bool exists = file && isExecutableFile(*file);
+    return LoginItemOfAnotherCopy{
+        .otherCopy = toUtf16(file ? file->string() : *program),
+        .otherCopyExists = exists,
+        .otherCopyIsInstalled = exists && isFoundByName(*file, searchPath_),
+        .thisCopy = toUtf16(executable_.string()),
+        .thisCopyIsInstalled = isFoundByName(executable_, searchPath_),
+    };
 }
 
 void XdgLoginItems::addToLoginItems() {
@@ -90,6 +110,12 @@ void XdgLoginItems::addToLoginItems() {
                    error.message());
         std::filesystem::remove(temporary, error);
     }
+}
+
+void XdgLoginItems::pointLoginItemAtThisCopy() {
+    // The whole entry is written anew: a TryExec or other key of the other copy's entry could
+    // still name that copy.
+    addToLoginItems();
 }
 
 void XdgLoginItems::removeFromLoginItems() {

@@ -1,10 +1,12 @@
 #include "backends/linux/system/DesktopEntryExec.h"
 #include "backends/linux/system/XdgLoginItems.h"
 #include "backends/sim/SimLog.h"
+#include "platform/services/Text.h"
 #include "support/TemporaryDirectory.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 
 namespace velquin {
@@ -106,6 +108,107 @@ TEST_F(SearchPathTest, AnEntryWrittenByNameCountsWhileThePathFindsThisExecutable
     EXPECT_NE(contents(entry).find("\nExec=\"" + executable.string() + "\"\n"), std::string::npos)
         << contents(entry);
     EXPECT_TRUE(installed.isInLoginItems());
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SearchPathTest, TheEntrysProgramTellsWhichOtherCopyStartsAndWhetherItIsThere) {
+    const auto entry = root_.path() / "autostart" / "velquin.desktop";
+    std::filesystem::create_directories(entry.parent_path());
+    const auto installed = root_.path() / "bin" / "velquin";
+    const auto built = root_.path() / "other" / "velquin";
+    const auto quoted = [](const std::filesystem::path& program) {
+        return desktopEntryExecValue(program);
+    };
+    const auto another = [](const std::filesystem::path& other, bool exists, bool otherInstalled,
+                            const std::filesystem::path& running, bool thisInstalled) {
+        return LoginItemOfAnotherCopy{toUtf16(other.string()), exists, otherInstalled,
+                                      toUtf16(running.string()), thisInstalled};
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::filesystem::path running;
+        const char* folders;
+        // None when the entry starts this copy or nothing.
+        std::optional<LoginItemOfAnotherCopy> anotherCopy;
+        bool isInLoginItems;
+    };
+    const auto unrunnable = root_.path() / "plain" / "velquin";
+    const Case cases[] = {
+        {"the installed copy, a build copy in the entry",
+         "[Desktop Entry]\nExec=" + quoted(built) + "\n", installed, "bin",
+         another(built, true, false, installed, true), false},
+        {"a build copy, the installed one in the entry by name", "[Desktop Entry]\nExec=velquin\n",
+         built, "bin", another(installed, true, true, built, false), false},
+        {"a copy by path that is gone", "[Desktop Entry]\nExec=\"/nowhere/velquin\"\n", installed,
+         "bin", another("/nowhere/velquin", false, false, installed, true), false},
+        {"a copy that cannot run", "[Desktop Entry]\nExec=" + quoted(unrunnable) + "\n", installed,
+         "bin", another(unrunnable, false, false, installed, true), false},
+        {"a name the path does not find", "[Desktop Entry]\nExec=velquin\n", built, "tree:plain",
+         another("velquin", false, false, built, false), false},
+        {"arguments after the program", "[Desktop Entry]\nExec=" + quoted(built) + " --x %U\n",
+         installed, "bin", another(built, true, false, installed, true), false},
+        {"this copy by name", "[Desktop Entry]\nExec=velquin\n", installed, "bin", std::nullopt,
+         true},
+        {"this copy by an unquoted path through a link",
+         "[Desktop Entry]\nExec=" + (root_.path() / "link/velquin").string() + "\n", installed, "",
+         std::nullopt, true},
+        {"this copy, with arguments", "[Desktop Entry]\nExec=velquin --x\n", installed, "bin",
+         std::nullopt, true},
+        {"a hidden entry", "[Desktop Entry]\nExec=velquin\nHidden=true\n", built, "bin",
+         std::nullopt, false},
+        {"no command", "[Desktop Entry]\nExec=\n", built, "bin", std::nullopt, false},
+        {"an unclosed quote", "[Desktop Entry]\nExec=\"/nowhere/velquin\n", built, "bin",
+         std::nullopt, false},
+        {"another group only", "[Other]\nExec=velquin\n", built, "bin", std::nullopt, false},
+        {"not a desktop entry", "Exec=velquin\n", built, "bin", std::nullopt, false},
+    };
+    SimLog log;
+    for (const auto& c : cases) {
+        std::ofstream(entry) << c.text;
+        XdgLoginItems items(log, entry, c.running, searchPath(c.folders));
+        EXPECT_EQ(items.loginItemOfAnotherCopy(), c.anotherCopy) << c.name;
+        EXPECT_EQ(items.isInLoginItems(), c.isInLoginItems) << c.name;
+    }
+    std::filesystem::remove(entry);
+    EXPECT_FALSE(XdgLoginItems(log, entry, installed, searchPath("bin")).loginItemOfAnotherCopy());
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SearchPathTest, PointingAtThisCopyWritesTheWholeEntryAnew) {
+    const auto entry = root_.path() / "autostart" / "velquin.desktop";
+    std::filesystem::create_directories(entry.parent_path());
+    const auto built = desktopEntryExecValue(root_.path() / "other" / "velquin");
+    std::ofstream(entry) << "[Desktop Entry]\nType=Application\nName=Velquin\nTryExec=" << built
+                         << "\nExec=" << built << "\n";
+    SimLog log;
+    XdgLoginItems installed(log, entry, root_.path() / "bin" / "velquin", searchPath("bin"));
+    ASSERT_TRUE(installed.loginItemOfAnotherCopy());
+    installed.pointLoginItemAtThisCopy();
+    EXPECT_FALSE(installed.loginItemOfAnotherCopy());
+    EXPECT_TRUE(installed.isInLoginItems());
+    const auto text = contents(entry);
+    EXPECT_NE(text.find("\nExec=velquin\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("other"), std::string::npos) << text;
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// Paths that need quoting, escaping or both: what is written is read back as the same program.
+TEST(DesktopEntryExecTest, AnEntryWrittenForAnyPathIsReadBackAsThatPath) {
+    TemporaryDirectory home;
+    const auto entry = home.path() / "velquin.desktop";
+    SimLog log;
+    for (const char* path :
+         {"/opt/velquin/bin/velquin", "/home/a b/velquin", R"(/tmp/say "hi"/velquin)",
+          "/tmp/$HOME`x`/velquin", R"(/tmp/back\slash/velquin)", "/tmp/100%/velquin",
+          "/tmp/it's/velquin", "/tmp/tab\there/velquin"}) {
+        XdgLoginItems(log, entry, path, "").addToLoginItems();
+        EXPECT_TRUE(XdgLoginItems(log, entry, path, "").isInLoginItems()) << path;
+        const auto other =
+            XdgLoginItems(log, entry, "/usr/bin/velquin", "").loginItemOfAnotherCopy();
+        ASSERT_TRUE(other) << path;
+        EXPECT_EQ(other->otherCopy, toUtf16(path));
+    }
     EXPECT_TRUE(log.lines().empty());
 }
 
