@@ -12,8 +12,9 @@ namespace velquin {
 // so that it is not a field code, then the string escapes of every value applied on top.
 std::string desktopEntryExecValue(const std::filesystem::path& program);
 
-// The program an Exec value runs, as written there (a path, or a name to look up), from the
-// value as read, string escapes already undone; none when it holds no command.
+// The program an Exec value runs (a path, or a name to look up), its quoting undone and "%%"
+// read as "%", from the value as read, string escapes already undone; none when it holds no
+// command.
 std::optional<std::string> execValueProgram(const std::string& exec);
 
 bool isExecutableFile(const std::filesystem::path& file);
