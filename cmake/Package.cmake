@@ -10,7 +10,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "pointer in any application: tap the left Control key, tap it again and\n"
     "hold it, and the translation shows at the pointer while Control is held.\n"
     "Left Alt during the gesture pastes the translation over the selection;\n"
-    "Alt+Space opens a panel that translates as you type.")
+    "Alt+Space opens a panel that translates as you type (Ctrl+Alt+Space\n"
+    "where the desktop keeps Alt+Space for its window menu, as most do).")
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

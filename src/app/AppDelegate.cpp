@@ -10,17 +10,21 @@ namespace {
 constexpr char hasBeenLaunchedBeforeKey[] = "HasBeenLaunchedBefore";
 constexpr char hasBeenLaunchedAtLeastOnceKey[] = "HasBeenLaunchedAtLeastOnce";
 
-const Alert welcomeAlert{
-    u"Welcome To Velquin! \U0001F60B",
-    u"To translate some text, point your mouse cursor over a piece of text on your screen, and "
-    u"quickly do the following: Press Control key \u2192 Release Control key \u2192 Again press "
-    u"AND HOLD Control key (to read the translation) \u2192 Release Control (to hide the "
-    u"translation).\n\nIf you've selected a piece of text, you can replace it with the "
-    u"translation while holding Control by pressing Option \u2325",
-    std::nullopt,
-    std::nullopt,
-    std::nullopt,
-};
+Alert welcomeAlert(const PlatformWording& wording) {
+    const auto symbol = wording.optionKeySymbol();
+    return {
+        u"Welcome To Velquin! \U0001F60B",
+        u"To translate some text, point your mouse cursor over a piece of text on your screen, "
+        u"and quickly do the following: Press Control key \u2192 Release Control key \u2192 "
+        u"Again press AND HOLD Control key (to read the translation) \u2192 Release Control (to "
+        u"hide the translation).\n\nIf you've selected a piece of text, you can replace it with "
+        u"the translation while holding Control by pressing " +
+            wording.optionKeyName() + (symbol.empty() ? u"" : u" " + symbol),
+        std::nullopt,
+        std::nullopt,
+        std::nullopt,
+    };
+}
 
 } // namespace
 
@@ -59,7 +63,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     updater->setSendsSystemProfile(true);
 
     if (!preferences.boolForKey(hasBeenLaunchedBeforeKey)) {
-        appServices_.alerts.runModal(welcomeAlert);
+        appServices_.alerts.runModal(welcomeAlert(appServices_.wording));
         appServices_.analytics.sendFirstLaunchEverAnalytics();
         onFirstApplicationLaunchEver();
         preferences.setBool(hasBeenLaunchedBeforeKey, true);

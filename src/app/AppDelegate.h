@@ -16,6 +16,7 @@
 #include "platform/ports/LoginItems.h"
 #include "platform/ports/Menu.h"
 #include "platform/ports/NamedImages.h"
+#include "platform/ports/PlatformWording.h"
 #include "platform/ports/ProcessTrust.h"
 #include "platform/ports/StatusBar.h"
 #include "platform/ports/Updater.h"

@@ -47,7 +47,7 @@ void AppDelegate::addStatusBarItem() {
     auto settingsMenu = std::make_shared<Menu>();
     settingsMenu->addItem(
         menuItem(u"Check for updates...", [this](MenuItem& sender) { checkForUpdates(&sender); }));
-    auto autostart = menuItem(u"Autostart when OS X starts",
+    auto autostart = menuItem(appServices_.wording.startAtLoginItemTitle(),
                               [this](MenuItem& sender) { setAutostartWithOSX(&sender); });
     autostart->setState(appServices_.loginItems.isInLoginItems() ? MenuItemState::On
                                                                  : MenuItemState::Off);

@@ -5,20 +5,21 @@ namespace {
 
 constexpr double checkPeriodSeconds = 5.0;
 
-const Alert consentDialog{
-    u"Velquin would like to listen to Control and Option key presses",
-    u"For Velquin to operate correctly it has to be able to access text under the mouse cursor "
-    u"in other applications and listen to Control and Option key presses, so it knows when to "
-    u"popup a translation message for you. To do so, you need to allow Velquin to become an "
-    u"Accessibility application.\n\nThis can be done by going into System "
-    u"Preferences->Security & Privacy->Privacy->Accessibility and setting a checkbox near "
-    u"Velquin in the list (if the checkbox is already set, please remove it and set it "
-    u"again).\n\nVelquin does not listen to any buttons other than Control and Option and does "
-    u"not read any other text apart from what you want to have translated.",
-    u"Yes, let's do it",
-    u"No, thanks",
-    std::nullopt,
-};
+Alert consentDialog(const PlatformWording& wording) {
+    const auto option = wording.optionKeyName();
+    return {
+        u"Velquin would like to listen to Control and " + option + u" key presses",
+        u"For Velquin to operate correctly it has to be able to access text under the mouse "
+        u"cursor in other applications and listen to Control and " +
+            option + u" key presses, so it knows when to popup a translation message for you. " +
+            wording.accessibilityAccessDirections() +
+            u"\n\nVelquin does not listen to any buttons other than Control and " + option +
+            u" and does not read any other text apart from what you want to have translated.",
+        u"Yes, let's do it",
+        u"No, thanks",
+        std::nullopt,
+    };
+}
 
 const Alert declinedDialog{
     u"You cannot use Velquin \U0001F61E",
@@ -28,14 +29,17 @@ const Alert declinedDialog{
     std::nullopt,
 };
 
-const Alert monitorFailureDialog{
-    u"Velquin couldn't register Control and Option shortcuts",
-    u"To operate, Velquin needs to listen to Control and Option buttons keypresses. Please check "
-    u"whether you have an antivirus on that blocks Velquin.",
-    u"Quit",
-    std::nullopt,
-    std::nullopt,
-};
+Alert monitorFailureDialog(const PlatformWording& wording) {
+    const auto option = wording.optionKeyName();
+    return {
+        u"Velquin couldn't register Control and " + option + u" shortcuts",
+        u"To operate, Velquin needs to listen to Control and " + option + u" buttons keypresses. " +
+            wording.keyMonitorFailureAdvice(),
+        u"Quit",
+        std::nullopt,
+        std::nullopt,
+    };
+}
 
 } // namespace
 
@@ -82,7 +86,8 @@ void AppDelegate::startRegularlyCheckingIfProcessIsTrusted() {
 
 bool AppDelegate::askForAccessibilityConsent() {
     appServices_.application.activateIgnoringOtherApps(true);
-    if (appServices_.alerts.runModal(consentDialog) == AlertResponse::Default) {
+    if (appServices_.alerts.runModal(consentDialog(appServices_.wording)) ==
+        AlertResponse::Default) {
         appServices_.analytics.sendUsedAgreedToEnableAccessibilityAnalytics();
         appServices_.processTrust.isProcessTrustedPromptingUser();
         return true;
@@ -94,7 +99,7 @@ bool AppDelegate::askForAccessibilityConsent() {
 }
 
 void AppDelegate::endAfterMonitorFailure() {
-    appServices_.alerts.runModal(monitorFailureDialog);
+    appServices_.alerts.runModal(monitorFailureDialog(appServices_.wording));
     endApplication();
 }
 

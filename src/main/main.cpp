@@ -33,6 +33,7 @@
 #include "backends/linux/system/FreedesktopNotifications.h"
 #include "backends/linux/system/HmacMachineIdentity.h"
 #include "backends/linux/system/ImmediateAppMover.h"
+#include "backends/linux/system/LinuxDesktopWording.h"
 #include "backends/linux/system/LinuxSettings.h"
 #include "backends/linux/system/PosixTextFilterSession.h"
 #include "backends/linux/system/SaveAtExit.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
                              runningExecutable().value_or(std::filesystem::path()));
     ImmediateAppMover appMover;
     EnvironmentLocale locale;
+    const LinuxDesktopWording wording;
     HmacMachineIdentity machineIdentity;
 
     QtNamedImages images(QStringLiteral(":/images"));
@@ -167,8 +169,8 @@ int main(int argc, char** argv) {
     const Desktop desktop{{runLoop, clock, log, pointer, workspace, keyEvents, http, accessibility,
                            pasteboard, screens, keyEventPoster, &machineIdentity},
                           {statusBar, images, interfaceResources, windows, popovers, animator,
-                           alerts, application, loginItems, updater, appMover, locale,
-                           processTrust}};
+                           alerts, application, loginItems, updater, appMover, locale, processTrust,
+                           wording}};
     // Declared after every service it uses, so its monitors and windows go first.
     VelquinApplication velquin(desktop,
                                {preferences, capture, analytics, makeTypingModeFactory(typingMode),

@@ -26,7 +26,7 @@ fail() {
     failures=$((failures + 1))
 }
 entry="$XDG_CONFIG_HOME/autostart/velquin.desktop"
-item="Autostart when OS X starts"
+item="Start Velquin at login"
 tray() { "$DESKTOP_PYTHON" "$DESKTOP_HERE/tray_menu.py" "$@"; }
 # The item carries a check mark only while it is on.
 autostart_on() { tray show | grep -qF "[x] $item"; }

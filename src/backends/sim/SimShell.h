@@ -9,6 +9,7 @@
 #include "backends/sim/SimLoginItems.h"
 #include "backends/sim/SimNamedImages.h"
 #include "backends/sim/SimOwnApplication.h"
+#include "backends/sim/SimPlatformWording.h"
 #include "backends/sim/SimPopovers.h"
 #include "backends/sim/SimProcessTrust.h"
 #include "backends/sim/SimStatusBar.h"
@@ -39,11 +40,12 @@ struct SimShell {
     SimAppMover appMover{journal};
     SimLocale locale;
     SimProcessTrust processTrust{journal};
+    SimPlatformWording wording;
 
     ShellServices services() {
         return {statusBar, images, interfaceResources, windows,    popovers,
                 animator,  alerts, application,        loginItems, updater,
-                appMover,  locale, processTrust};
+                appMover,  locale, processTrust,       wording};
     }
 };
 

@@ -20,6 +20,7 @@ class LoginItems;
 class MachineIdentity;
 class NamedImages;
 class Pasteboard;
+class PlatformWording;
 class PointerLocation;
 class PopoverFactory;
 class ProcessTrust;
@@ -67,7 +68,8 @@ struct SystemServices {
 };
 
 // The program's own user interface and the system services around it: status item, images,
-// windows, popovers, alerts, the application object, login items, updates. Main thread.
+// windows, popovers, alerts, the application object, login items, updates, and the platform's
+// words for its texts. Main thread.
 struct ShellServices {
     StatusBar& statusBar;
     NamedImages& images;
@@ -82,6 +84,7 @@ struct ShellServices {
     AppMover& appMover;
     Locale& locale;
     ProcessTrust& processTrust;
+    const PlatformWording& wording;
 };
 
 // Every service one desktop offers the program: the real desktop and the simulated one each

@@ -1,7 +1,5 @@
 #include "backends/linux/qt/QtAlerts.h"
 
-#include "backends/linux/qt/LinuxAlertTexts.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,7 +12,7 @@ AlertResponse QtAlerts::runModal(const Alert& alert) {
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdU16String(alert.messageText));
-    box.setInformativeText(QString::fromStdU16String(withLinuxDirections(alert.informativeText)));
+    box.setInformativeText(QString::fromStdU16String(alert.informativeText));
 
     const auto title = [](const std::optional<std::u16string>& button) {
         return QString::fromStdU16String(*button);

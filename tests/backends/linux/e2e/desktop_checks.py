@@ -95,7 +95,7 @@ class VelquinChecks:
         passed("full menu: %s" % " | ".join(titles(menu)))
 
         settings = titles(top[0])
-        check(settings == ["Check for updates...", "Autostart when OS X starts",
+        check(settings == ["Check for updates...", "Start Velquin at login",
                            "Keyboard Preferences..."], "settings submenu reads %r" % settings)
         passed("settings submenu: %s" % " | ".join(settings))
         autostart = bool(checked(top[0]))

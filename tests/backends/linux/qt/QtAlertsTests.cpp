@@ -77,18 +77,5 @@ TEST(QtAlerts, WithoutButtonsShowsOneDefaultButton) {
     EXPECT_EQ(seen.buttons, QStringList{"OK"});
 }
 
-TEST(QtAlerts, ShowsTheConsentDirectionsForLinux) {
-    const std::u16string directions =
-        u"This can be done by going into System Preferences->Security & Privacy->Privacy->"
-        u"Accessibility and setting a checkbox near Velquin in the list (if the checkbox is "
-        u"already set, please remove it and set it again).";
-    QtAlerts alerts;
-    Seen seen;
-    answerNextAlert("Yes", seen);
-    alerts.runModal({u"Consent", u"Why.\n\n" + directions, u"Yes", u"No", std::nullopt});
-    EXPECT_TRUE(seen.informativeText.startsWith("Why.\n\n"));
-    EXPECT_FALSE(seen.informativeText.contains("System Preferences"));
-}
-
 } // namespace
 } // namespace velquin
