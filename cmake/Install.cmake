@@ -35,9 +35,17 @@ function(velquin_compressed source output)
         COMMENT "Compressing ${source}")
 endfunction()
 
+# velquin's page lists the settings members, written in at build time from the table the
+# settings readers use.
+configure_file(${data}/man/velquin.1.in ${generated}/velquin.1.source @ONLY)
+add_custom_command(OUTPUT ${generated}/velquin.1
+    COMMAND velquin-man-page ${generated}/velquin.1.source ${generated}/velquin.1
+    DEPENDS velquin-man-page ${generated}/velquin.1.source
+    COMMENT "Writing the settings members into velquin.1")
+configure_file(${data}/man/velquin-clipboard-keeper.1.in
+    ${generated}/velquin-clipboard-keeper.1 @ONLY)
 set(manPages "")
 foreach(page velquin velquin-clipboard-keeper)
-    configure_file(${data}/man/${page}.1.in ${generated}/${page}.1 @ONLY)
     velquin_compressed(${generated}/${page}.1 ${generated}/${page}.1.gz)
     list(APPEND manPages ${generated}/${page}.1.gz)
 endforeach()

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "SettingsDocumentation.h"
+#include "backends/linux/system/LinuxSettings.h"
 #include "backends/linux/system/XdgPaths.h"
 
 #include <string>
@@ -29,6 +31,8 @@ void printHelp(std::ostream& out) {
     if (const auto settings = settingsFilePath()) {
         out << "Here that is " << settings->string() << ".\n";
     }
+    out << "Its members, each as the file holds it with its default value:\n";
+    printSettingsMembers(out, settingsMemberLinesOnLinux());
     out << "\n"
            "Velquin writes its log to standard error.\n";
 }

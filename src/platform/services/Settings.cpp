@@ -2,6 +2,7 @@
 
 #include "platform/services/BoundedJson.h"
 #include "platform/services/RegularFileRead.h"
+#include "platform/services/SettingsMembers.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -14,9 +15,6 @@ constexpr std::size_t maxFileBytes = 1024 * 1024;
 constexpr std::size_t maxDepth = 64;
 // A certificate bundle is only checked for being readable here; curl reads it.
 constexpr std::size_t maxCertificateBytes = 64 * 1024 * 1024;
-// Members that say where the text goes: their default would send it elsewhere.
-constexpr std::string_view membersNamingTheDestination[] = {"translationHost", "translationEngine",
-                                                            "libreTranslateUrl"};
 
 void reportProblem(Settings& settings, Log& log, std::string problem) {
     log.write(problem);
@@ -30,6 +28,27 @@ void markUnusable(Settings& settings, Log& log, const std::string& why) {
     settings.problems = std::move(problems);
     settings.unusableBecause = why;
     reportProblem(settings, log, why + "; translations are off until it is fixed");
+}
+
+// Sets `target` from `value`; when `value` is of another type, leaves it and says what was
+// expected.
+const char* readValue(const nlohmann::json& value, std::string& target) {
+    if (!value.is_string()) {
+        return "a string";
+    }
+    target = value.get<std::string>();
+    return nullptr;
+}
+
+const char* readValue(const nlohmann::json& value, std::vector<std::string>& target) {
+    const bool allStrings =
+        value.is_array() &&
+        std::all_of(value.begin(), value.end(), [](const auto& each) { return each.is_string(); });
+    if (!allStrings) {
+        return "an array of strings";
+    }
+    target = value.get<std::vector<std::string>>();
+    return nullptr;
 }
 
 bool holdsPemCertificate(std::string_view bytes) {
@@ -90,58 +109,37 @@ Settings parseSettings(std::string_view text, const std::string& name, Log& log,
         markUnusable(settings, log, "Settings file " + name + " is not a JSON object");
         return settings;
     }
-    std::vector<std::pair<const char*, std::string*>> members = {
-        {"translationHost", &settings.translationHost},
-        {"translationClient", &settings.translationClient},
-        {"translationEngine", &settings.translationEngine},
-        {"fallbackEngine", &settings.fallbackEngine},
-        {"libreTranslateUrl", &settings.libreTranslateUrl},
-        {"libreTranslateApiKey", &settings.libreTranslateApiKey},
-        {"apertiumModesDirectory", &settings.apertiumModesDirectory},
-        {"caBundlePath", &settings.caBundlePath},
-        {"analyticsBaseUrl", &settings.analyticsBaseUrl},
-        {"updateFeedUrl", &settings.updateFeedUrl},
-    };
     // Read into copies: an unusable file leaves the backend's defaults as they were.
     std::vector<std::string> backendValues;
     backendValues.reserve(backend.size());
     for (const auto& member : backend) {
         backendValues.push_back(*member.value);
     }
-    for (std::size_t index = 0; index < backend.size(); ++index) {
-        members.emplace_back(backend[index].name, &backendValues[index]);
-    }
     std::optional<std::string> wrongDestination;
-    for (const auto& [member, target] : members) {
-        if (!document->contains(member)) {
-            continue;
+    const auto read = [&](const char* member, auto& target, bool choosesTheDestination) {
+        const auto found = document->find(member);
+        if (found == document->end()) {
+            return;
         }
-        if ((*document)[member].is_string()) {
-            *target = (*document)[member].get<std::string>();
-            continue;
+        const auto expected = readValue(*found, target);
+        if (!expected) {
+            return;
         }
         const auto wrong =
-            std::string("Settings member ") + member + " in " + name + " is not a string";
-        if (std::find(std::begin(membersNamingTheDestination),
-                      std::end(membersNamingTheDestination),
-                      member) != std::end(membersNamingTheDestination)) {
+            std::string("Settings member ") + member + " in " + name + " is not " + expected;
+        if (choosesTheDestination) {
             wrongDestination = wrong;
         } else {
             reportProblem(settings, log, wrong + "; using its default");
         }
+    };
+    for (const auto& member : settingsMembers()) {
+        std::visit(
+            [&](auto field) { read(member.name, settings.*field, member.choosesTheDestination); },
+            member.field);
     }
-    if (const auto fallbacks = document->find("translationClientFallbacks");
-        fallbacks != document->end()) {
-        const bool allStrings =
-            fallbacks->is_array() && std::all_of(fallbacks->begin(), fallbacks->end(),
-                                                 [](const auto& each) { return each.is_string(); });
-        if (allStrings) {
-            settings.translationClientFallbacks = fallbacks->get<std::vector<std::string>>();
-        } else {
-            reportProblem(settings, log,
-                          "Settings member translationClientFallbacks in " + name +
-                              " is not an array of strings; using its default");
-        }
+    for (std::size_t index = 0; index < backend.size(); ++index) {
+        read(backend[index].name, backendValues[index], false);
     }
     if (wrongDestination) {
         markUnusable(settings, log, *wrongDestination);

@@ -44,21 +44,19 @@ struct Settings {
 
 // A string member of the same file that a backend reads for itself: `value` holds its default
 // before loading, and keeps it when the member is missing, of the wrong type, or the file is
-// unusable.
+// unusable. `meaning` is what it is for, in a few words for the documentation.
 struct BackendSetting {
     const char* name;
     std::string* value;
+    const char* meaning;
 };
 
-// Reads a JSON object whose members override the defaults above ("translationHost",
-// "translationClient", "translationClientFallbacks" (an array of strings), "translationEngine",
-// "fallbackEngine", "libreTranslateUrl", "libreTranslateApiKey", "apertiumModesDirectory",
-// "caBundlePath", "analyticsBaseUrl", "updateFeedUrl"), and those of `backend`. A missing file
-// gives the defaults. A file that cannot be read, is not a regular file or is not a JSON object, or
-// whose members that choose where the text goes (translationHost, translationEngine,
-// libreTranslateUrl) are of the wrong type, is unusable. Any other member of the wrong type keeps
-// its default. A caBundlePath naming a file that cannot be read or holds no PEM certificate is a
-// problem. Each problem is also a log line.
+// Reads a JSON object whose members (those of `settingsMembers`, and those of `backend`)
+// override the defaults above. A missing file gives the defaults. A file that cannot be read, is
+// not a regular file or is not a JSON object, or whose members that choose where the text goes
+// (translationHost, translationEngine, libreTranslateUrl) are of the wrong type, is unusable. Any
+// other member of the wrong type keeps its default. A caBundlePath naming a file that cannot be
+// read or holds no PEM certificate is a problem. Each problem is also a log line.
 Settings loadSettings(const std::filesystem::path& file, Log& log,
                       std::span<const BackendSetting> backend = {});
 

@@ -51,5 +51,42 @@ TEST(LinuxSettingsTest, FnKeyIsReadFromTheSettingsFileLikeThePortableMembers) {
     }
 }
 
+std::vector<std::string> valuesOf(const std::vector<SettingsMemberLine>& lines) {
+    std::vector<std::string> values;
+    for (const auto& line : lines) {
+        values.push_back(line.value);
+    }
+    return values;
+}
+
+// The documentation on Linux lists the portable members, then the desktop's own, each of which
+// the file sets in its own line and no other.
+TEST(LinuxSettingsTest, TheDesktopsOwnMembersAreDocumentedAfterThePortableOnes) {
+    const TemporaryDirectory folder;
+    const auto file = folder.path() / "settings.json";
+    const auto defaults = settingsMemberLinesOnLinux();
+    const auto portable = settingsMemberLines(Settings{}, {});
+    ASSERT_GT(defaults.size(), portable.size());
+    for (std::size_t index = 0; index < portable.size(); ++index) {
+        EXPECT_EQ(defaults[index].name, portable[index].name);
+    }
+    for (std::size_t index = portable.size(); index < defaults.size(); ++index) {
+        const auto& name = defaults[index].name;
+        SCOPED_TRACE(name);
+        std::ofstream(file) << R"({")" << name << R"(": "another value"})";
+        SimLog log;
+        auto expected = valuesOf(defaults);
+        expected[index] = R"("another value")";
+        EXPECT_EQ(valuesOf(settingsMemberLinesOnLinux(loadSettingsOnLinux(file, log))), expected);
+
+        std::ofstream(file) << R"({")" << name << R"(": 7})";
+        const auto wrongType = loadSettingsOnLinux(file, log);
+        EXPECT_EQ(valuesOf(settingsMemberLinesOnLinux(wrongType)), valuesOf(defaults));
+        ASSERT_EQ(wrongType.portable.problems.size(), 1u);
+        EXPECT_NE(wrongType.portable.problems[0].find("Settings member " + name + " in "),
+                  std::string::npos);
+    }
+}
+
 } // namespace
 } // namespace velquin
