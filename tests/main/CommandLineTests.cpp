@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "backends/linux/system/LinuxSettings.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -72,6 +73,21 @@ TEST(CommandLineTest, HelpTellsWhereTheSettingsAndTheLogAre) {
     EXPECT_NE(help.find("Here that is /nowhere/config/velquin/settings.json."), std::string::npos)
         << help;
     EXPECT_NE(help.find("log to standard error"), std::string::npos) << help;
+}
+
+// Each settings member has a line of its own: the member as the file holds it with its default,
+// then what it is for; the Linux desktop's own members are among them.
+TEST(CommandLineTest, HelpListsEverySettingsMemberWithItsDefault) {
+    const auto help = run({"--help"}).out;
+    for (const auto& member : settingsMemberLinesOnLinux()) {
+        const auto line =
+            "\n  \"" + member.name + "\": " + member.value + "  " + member.meaning + "\n";
+        EXPECT_NE(help.find(line), std::string::npos) << line;
+    }
+    EXPECT_NE(help.find("\n  \"fnKey\": \"Super_R\"  "), std::string::npos) << help;
+    EXPECT_NE(help.find("\n  \"translationClientFallbacks\": [\"dict-chrome-ex\"]  "),
+              std::string::npos)
+        << help;
 }
 
 } // namespace
