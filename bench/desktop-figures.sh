@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Prints desktop figures of velquin next to a minimal Qt 6 tray program with one 5 s timer
 # (bench/reference/), each run alone on the same throwaway desktop: start to tray icon ready;
-# resident and anonymous memory after 10 s, with the mappings that hold most of it; CPU time
-# and wake-ups (voluntary context switches) over 60 s of idle; system calls over a further 60 s
-# of idle (strace, apart because it slows what it watches); and the time from the gesture's
-# second Control press (from xdotool, whose own start is included) to the popover's window being
-# mapped, for the reference from SIGUSR1 to its label window being mapped; for velquin, the
-# certificate authority files opened in a gesture over a word in mousepad and the accessibility
-# requests of its captures. Then the ratios.
+# memory after 10 s: proportional (PSS, each shared page divided among the processes mapping it)
+# and private dirty, which are what a program costs the machine, beside resident (RSS, shared
+# library pages counted whole) and anonymous, with the mappings that hold most proportional
+# memory; CPU time and wake-ups (voluntary context switches) over 60 s of idle; system calls
+# over a further 60 s of idle (strace, apart because it slows what it watches); and the time from
+# the gesture's second Control press (from xdotool, whose own start is included) to the popover's
+# window being mapped, for the reference from SIGUSR1 to its label window being mapped; for
+# velquin, the certificate authority files opened in a gesture over a word in mousepad and the
+# accessibility requests of its captures. Then the ratios.
 # Further velquin binaries (of an earlier commit, say) are measured the same way, in the same run.
+# Proportional memory falls as other programs map the same libraries (Qt programs on another
+# desktop, say): it compares programs fairly only on an otherwise quiet machine.
 # Usage: bench/desktop-figures.sh [build-folder] [velquin-binary...]   (about 2.5 minutes each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,7 +45,7 @@ figures() {
     printf '%s\n' "$name"
     printf '  start to tray ready:        %s\n' "$ready"
     printf '  memory at 10 s:             %s\n' "$memory"
-    printf '  most resident (KiB):        %s\n' "$mappings"
+    printf '  most proportional (KiB):    %s\n' "$mappings"
     printf '  60 s idle:                  %s\n' "$idle"
     printf '  system calls in 60 s idle:  %s\n' "$calls"
     printf '  trigger to popover shown:   %s\n' "$popover"
@@ -49,7 +53,9 @@ figures() {
     desktop_end "$name"
     value[$name.ready]="$(number "$ready")"
     value[$name.resident]="$(number "$memory" 1)"
-    value[$name.anonymous]="$(number "$memory" 2)"
+    value[$name.proportional]="$(number "$memory" 2)"
+    value[$name.private-dirty]="$(number "$memory" 3)"
+    value[$name.anonymous]="$(number "$memory" 4)"
     value[$name.cpu]="$(number "$idle" 1)"
     value[$name.wakeups]="$(number "$idle" 2)"
     value[$name.syscalls]="$(number "$calls")"
@@ -74,7 +80,8 @@ per_gesture_counts() {
 ratios() {
     local name="$1" figure
     printf '%s / reference:' "$name"
-    for figure in ready resident anonymous cpu wakeups syscalls popover; do
+    for figure in ready proportional private-dirty resident anonymous cpu wakeups syscalls \
+        popover; do
         awk -v figure="$figure" -v a="${value[$name.$figure]:-}" -v b="${value[reference.$figure]:-}" \
             'BEGIN { printf " %s %s", figure, (a != "" && b > 0) ? sprintf("%.2f", a / b) : "-" }'
     done

@@ -3,9 +3,10 @@
 
   measure.py tray-ready --pid PID --since NS   seconds from NS (CLOCK_REALTIME) until PID's tray
                                                icon is registered with sni-watcher.py
-  measure.py memory --pid PID                  resident and anonymous memory, MiB
+  measure.py memory --pid PID                  resident, proportional (PSS), private dirty and
+                                               anonymous memory, MiB
   measure.py mappings --pid PID                the files (and anonymous memory) holding most of
-                                               PID's resident memory, KiB each
+                                               PID's proportional memory, KiB each
   measure.py idle --pid PID --seconds S        CPU time and context switches (all threads) in S
   measure.py syscalls --pid PID --seconds S    system calls (all threads) in S, from strace -c
   measure.py popover --pid PID --trigger T     median milliseconds from the trigger until PID maps
@@ -62,27 +63,31 @@ def tray_ready(pid, since_ns):
 
 
 def memory(pid):
+    """Resident counts every page mapped, shared library pages whole; proportional (PSS) divides
+    each page by the processes that map it; private dirty is what this process alone wrote."""
     kib = {}
-    with open("/proc/%d/status" % pid) as status:
-        for line in status:
-            name, _, value = line.partition(":")
-            if name in ("VmRSS", "RssAnon"):
-                kib[name] = int(value.split()[0])
-    return "resident %.1f MiB, anonymous %.1f MiB" % (kib["VmRSS"] / 1024, kib["RssAnon"] / 1024)
+    with open("/proc/%d/smaps_rollup" % pid) as rollup:
+        for line in rollup:
+            fields = line.split()
+            if fields[0].endswith(":"):
+                kib[fields[0][:-1]] = int(fields[1])
+    figures = (kib["Rss"], kib["Pss"], kib["Private_Dirty"], kib["Anonymous"])
+    return ("resident %.1f MiB, proportional %.1f MiB, private dirty %.1f MiB, anonymous %.1f MiB"
+            % tuple(value / 1024 for value in figures))
 
 
 def mappings(pid, count=12):
-    resident = collections.Counter()
+    proportional = collections.Counter()
     with open("/proc/%d/smaps" % pid) as smaps:
         name = None
         for line in smaps:
             fields = line.split()
             if fields[0].endswith(":"):
-                if fields[0] == "Rss:":
-                    resident[name] += int(fields[1])
+                if fields[0] == "Pss:":
+                    proportional[name] += int(fields[1])
             else:  # a mapping's first line: range, permissions, offset, device, inode, [path]
                 name = os.path.basename(fields[5]) if len(fields) > 5 else "[anonymous]"
-    return ", ".join("%s %d" % (name, kib) for name, kib in resident.most_common(count))
+    return ", ".join("%s %d" % (name, kib) for name, kib in proportional.most_common(count))
 
 
 def counters(pid):
