@@ -15,6 +15,9 @@ install(FILES ${data}/${VELQUIN_APP_ID}.desktop
 
 set(icons ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor)
 install(FILES ${data}/icons/velquin.svg DESTINATION ${icons}/scalable/apps)
+# The status item's glyph, which trays that look it up by name draw in their panel's colours.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/${VELQUIN_APP_ID}-symbolic.svg
+    DESTINATION ${icons}/symbolic/apps)
 foreach(size 16 32 48 64 128 256)
     install(FILES ${data}/icons/velquin-${size}.png
         DESTINATION ${icons}/${size}x${size}/apps RENAME velquin.png)

@@ -5,6 +5,7 @@
   tray_menu.py show           the menu of the first tray icon, indented, one item a line
   tray_menu.py layout         the same as JSON
   tray_menu.py click ITEM     chooses the item with that dbusmenu id, or with that label
+  tray_menu.py icon           the first tray icon's theme icon name, then its pixmaps' sizes
 
 Importable by the desktop tests and figures.
 """
@@ -61,6 +62,14 @@ def wait_for_item(seconds):
 def _menu_address(item):
     bus_name, path = item
     return bus_name, _property(bus_name, path, "org.kde.StatusNotifierItem", "Menu")
+
+
+def icon(item):
+    """The item's theme icon name ("" for none) and the sizes of the pixmaps it also gives."""
+    bus_name, path = item
+    name = _property(bus_name, path, "org.kde.StatusNotifierItem", "IconName")
+    pixmaps = _property(bus_name, path, "org.kde.StatusNotifierItem", "IconPixmap")
+    return name, [(width, height) for width, height, _data in pixmaps]
 
 
 def _node(layout):
@@ -125,6 +134,9 @@ def main():
         print("\n".join(render(menu_layout(item))))
     elif command == "layout":
         print(json.dumps(menu_layout(item), ensure_ascii=False, indent=1))
+    elif command == "icon":
+        name, sizes = icon(item)
+        print("\n".join([name] + ["%dx%d" % size for size in sizes]))
     elif command == "click" and len(sys.argv) == 3:
         wanted = sys.argv[2]
         click(item, int(wanted) if wanted.isdigit() else labelled(menu_layout(item), wanted)["id"])

@@ -12,7 +12,7 @@ namespace {
 constexpr int usageErrorStatus = 2;
 
 void printHelp(std::ostream& out) {
-    out << "Usage: velquin [--help | --version]\n"
+    out << "Usage: velquin [--help | --version | --preferences]\n"
            "\n"
            "Translates the text under the mouse pointer in any application. Velquin lives in\n"
            "the status bar: tap the left Control key, tap it again within 0.4 s and hold it,\n"
@@ -22,8 +22,10 @@ void printHelp(std::ostream& out) {
            "for its window menu, as most do). The status-bar menu picks the languages.\n"
            "\n"
            "Options:\n"
-           "  --help     print this help and exit\n"
-           "  --version  print the version and exit\n"
+           "  --help         print this help and exit\n"
+           "  --version      print the version and exit\n"
+           "  --preferences  open the status-bar menu in a window, in the Velquin that runs\n"
+           "                 (started if none does): for desktops that show no tray icons\n"
            "\n"
            "Settings are read from $XDG_CONFIG_HOME/velquin/settings.json\n"
            "(~/.config/velquin/settings.json when XDG_CONFIG_HOME is unset), a JSON object whose\n"
@@ -40,7 +42,7 @@ void printHelp(std::ostream& out) {
 } // namespace
 
 std::optional<int> handleCommandLine(int argc, const char* const* argv, std::string_view version,
-                                     std::ostream& out, std::ostream& err) {
+                                     std::ostream& out, std::ostream& err, RunRequest& request) {
     bool help = false;
     bool printVersion = false;
     for (int index = 1; index < argc; ++index) {
@@ -49,6 +51,8 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, std::str
             help = true;
         } else if (argument == "--version") {
             printVersion = true;
+        } else if (argument == "--preferences") {
+            request.showPreferences = true;
         } else {
             err << "velquin: unknown argument '" << argument << "'\n"
                 << "Try 'velquin --help' for the arguments velquin takes.\n";

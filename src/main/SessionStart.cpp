@@ -1,5 +1,6 @@
 #include "SessionStart.h"
 
+#include "backends/linux/system/ApplicationActions.h"
 #include "backends/linux/x11/X11DisplayCheck.h"
 
 #include <QByteArray>
@@ -28,6 +29,19 @@ std::unique_ptr<SessionInstanceGuard> claimSessionInstance(Log& log) {
         return nullptr;
     }
     return guard;
+}
+
+int showPreferencesInRunningVelquin(Log& log) {
+    // Only a Velquin found by its name on the session bus can be asked; one found by its lock
+    // file cannot.
+    const auto problem =
+        askForAction(QDBusConnection::sessionBus(),
+                     QString::fromLatin1(SessionInstanceGuard::busName), preferencesAction);
+    if (!problem) {
+        return 0;
+    }
+    log.write("The Velquin that runs could not be asked to show its menu: " + *problem);
+    return 1;
 }
 
 } // namespace velquin

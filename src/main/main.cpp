@@ -10,6 +10,7 @@
 #include "backends/linux/qt/ClipboardHandover.h"
 #include "backends/linux/qt/EmptyPasteboard.h"
 #include "backends/linux/qt/NoKeyEventPoster.h"
+#include "backends/linux/qt/NoTrayNotice.h"
 #include "backends/linux/qt/QtAlerts.h"
 #include "backends/linux/qt/QtAnimator.h"
 #include "backends/linux/qt/QtApplication.h"
@@ -26,6 +27,7 @@
 #include "backends/linux/qt/QtWindows.h"
 #include "backends/linux/qt/SessionEndSaving.h"
 #include "backends/linux/qt/TerminationSignals.h"
+#include "backends/linux/system/ApplicationActions.h"
 #include "backends/linux/system/AtspiProcessTrust.h"
 #include "backends/linux/system/EnvironmentLocale.h"
 #include "backends/linux/system/FeedUpdater.h"
@@ -53,7 +55,10 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -61,7 +66,9 @@
 using namespace velquin;
 
 int main(int argc, char** argv) {
-    if (const auto status = handleCommandLine(argc, argv, VELQUIN_VERSION, std::cout, std::cerr)) {
+    RunRequest runRequest;
+    if (const auto status =
+            handleCommandLine(argc, argv, VELQUIN_VERSION, std::cout, std::cerr, runRequest)) {
         return *status;
     }
     if (const auto status = exitStatusForUnusableDisplay()) {
@@ -72,9 +79,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Velquin"));
 
     StderrLog log;
+    // Before the name is claimed: a call to the name must find someone to answer it.
+    ApplicationActions actions(QDBusConnection::sessionBus(), {preferencesAction});
     const auto sessionInstance = claimSessionInstance(log);
     if (!sessionInstance) {
-        return 0;
+        return runRequest.showPreferences ? showPreferencesInRunningVelquin(log) : 0;
     }
     const auto settingsFile = settingsFilePath();
     if (!settingsFile) {
@@ -128,15 +137,30 @@ int main(int argc, char** argv) {
     const LinuxDesktopWording wording;
     HmacMachineIdentity machineIdentity;
 
-    QtNamedImages images(QStringLiteral(":/images"));
-    QtStatusBar statusBar(images, log);
+    // The installed package puts the symbolic icon into hicolor.
+    QtNamedImages images(QStringLiteral(":/images"),
+                         {{"LightAndDarkIcon", QStringLiteral("org.velquin.Velquin-symbolic")},
+                          {"AppIcon-Inverted-32", QStringLiteral("org.velquin.Velquin-symbolic")}});
+    // Not an alert: one would hold up start-up, a login's above all, until the user answers it.
+    FreedesktopNotifications userNotifications(log, QDBusConnection::sessionBus());
+    // Where no tray hosts the status item the user is told, once the panel, which a login
+    // starts with Velquin, has had time to start too.
+    const char* currentDesktops = std::getenv("XDG_CURRENT_DESKTOP");
+    NoTrayTelling noTrayTelling{
+        [&userNotifications](const UserNotification& notice, std::function<void()> whenNotShown) {
+            userNotifications.deliver(notice, std::move(whenNotShown));
+        },
+        noTrayNotice(currentDesktops == nullptr ? "" : currentDesktops), std::chrono::seconds(5)};
+    QtStatusBar statusBar(images, log, std::move(noTrayTelling));
+    actions.setHandler([&statusBar](const std::string&) { statusBar.showMenuWindow(); });
+    if (runRequest.showPreferences) {
+        statusBar.showMenuWindow();
+    }
     QtAnimator animator;
     QtInterfaceResources interfaceResources(animator);
     QtWindows windows;
     QtPopovers popovers;
     QtAlerts alerts;
-    // Not an alert: one would hold up start-up, a login's above all, until the user answers it.
-    FreedesktopNotifications userNotifications(log, QDBusConnection::sessionBus());
     if (const auto problems = settingsProblemNotification(settings)) {
         userNotifications.deliver(*problems);
     }

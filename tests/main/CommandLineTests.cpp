@@ -13,15 +13,17 @@ struct Outcome {
     std::optional<int> status;
     std::string out;
     std::string err;
+    bool showPreferences = false;
 };
 
 Outcome run(std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "velquin");
     std::ostringstream out;
     std::ostringstream err;
-    const auto status =
-        handleCommandLine(static_cast<int>(arguments.size()), arguments.data(), "9.8.7", out, err);
-    return {status, out.str(), err.str()};
+    RunRequest request;
+    const auto status = handleCommandLine(static_cast<int>(arguments.size()), arguments.data(),
+                                          "9.8.7", out, err, request);
+    return {status, out.str(), err.str(), request.showPreferences};
 }
 
 TEST(CommandLineTest, EachArgumentListRunsPrintsOrIsRefused) {
@@ -56,6 +58,19 @@ TEST(CommandLineTest, EachArgumentListRunsPrintsOrIsRefused) {
             EXPECT_EQ(outcome.err, "") << label;
         }
     }
+}
+
+// --preferences is no command of its own: Velquin runs, and shows its menu's window.
+TEST(CommandLineTest, PreferencesRunsVelquinAskingForTheMenuWindow) {
+    const auto preferences = run({"--preferences"});
+    EXPECT_EQ(preferences.status, std::nullopt);
+    EXPECT_TRUE(preferences.showPreferences);
+    EXPECT_EQ(preferences.out + preferences.err, "");
+
+    EXPECT_FALSE(run({}).showPreferences);
+    EXPECT_EQ(run({"--preferences", "--version"}).status, 0);
+    EXPECT_EQ(run({"--preferences", "extra"}).status, 2);
+    EXPECT_NE(run({"--help"}).out.find("--preferences"), std::string::npos);
 }
 
 TEST(CommandLineTest, HelpTellsWhereTheSettingsAndTheLogAre) {

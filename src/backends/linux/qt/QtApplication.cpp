@@ -17,7 +17,8 @@ void QtApplication::activateIgnoringOtherApps(bool) {
     // X11 has no application to bring forward, only windows: raise the ones shown. A dialog
     // shown next activates itself.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && !window->testAttribute(Qt::WA_ShowWithoutActivating)) {
+        if (window->isVisible() && !window->testAttribute(Qt::WA_ShowWithoutActivating) &&
+            !window->property(leftBehindOnActivationProperty).toBool()) {
             window->raise();
             window->activateWindow();
         }

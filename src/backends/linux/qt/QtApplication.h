@@ -6,6 +6,10 @@
 
 namespace velquin {
 
+// A window of the backend's own, such as the status menu's, that comes forward only when it is
+// shown: the windows the program brings forward by activating the application go above it.
+inline constexpr char leftBehindOnActivationProperty[] = "velquinLeftBehindOnActivation";
+
 // Application on the process's QApplication, which must outlive it.
 class QtApplication final : public Application {
 public:

@@ -5,8 +5,9 @@
 
 namespace velquin {
 
-QtStatusItem::QtStatusItem(const QtNamedImages& images)
-    : images_(images) {
+QtStatusItem::QtStatusItem(const QtNamedImages& images, std::function<void()> onTrayFound)
+    : images_(images)
+    , onTrayFound_(std::move(onTrayFound)) {
     rendering_.setAfterAction([this] { refreshSoon(); });
     QObject::connect(&menu_, &QMenu::aboutToShow, &menu_, [this] {
         rendering_.refresh();
@@ -82,11 +83,41 @@ void QtStatusItem::refreshSoon() {
     });
 }
 
+QtStatusBar::QtStatusBar(const QtNamedImages& images, Log& log, NoTrayTelling telling)
+    : images_(images)
+    , log_(log)
+    , menuWindow_([this] {
+        const auto item = item_.lock();
+        return item ? item->menuModel() : nullptr;
+    })
+    , absenceNotice_(std::move(telling), menuWindow_) {}
+
 std::shared_ptr<StatusItem> QtStatusBar::statusItemWithLength(double) {
-    if (!TrayHostWatch::hostIsPresent()) {
+    auto item = std::make_shared<QtStatusItem>(images_, [this] { absenceNotice_.trayFound(); });
+    if (!item->trayIcon()) {
         log_.write("No system tray is available: the status item cannot show until one starts");
+        absenceNotice_.trayMissing();
     }
-    return std::make_shared<QtStatusItem>(images_);
+    item_ = item;
+    if (menuWindowAsked_) {
+        menuWindowAsked_ = false;
+        showMenuWindow();
+    }
+    return item;
+}
+
+void QtStatusBar::showMenuWindow() {
+    const auto item = item_.lock();
+    if (!item) {
+        menuWindowAsked_ = true;
+        return;
+    }
+    if (item->trayIcon()) {
+        menuWindow_.clearNotice();
+    } else {
+        menuWindow_.setNotice(absenceNotice_.notice());
+    }
+    menuWindow_.show();
 }
 
 } // namespace velquin

@@ -2,6 +2,8 @@
 
 #include "backends/linux/qt/QtMenuRendering.h"
 #include "backends/linux/qt/QtNamedImages.h"
+#include "backends/linux/qt/StatusMenuWindow.h"
+#include "backends/linux/qt/TrayAbsenceNotice.h"
 #include "backends/linux/qt/TrayHostWatch.h"
 #include "platform/ports/Log.h"
 #include "platform/ports/StatusBar.h"
@@ -18,7 +20,8 @@ namespace velquin {
 // made once a tray host is there, with the menu, tooltip and image set until then.
 class QtStatusItem final : public StatusItem {
 public:
-    explicit QtStatusItem(const QtNamedImages& images);
+    // `onTrayFound` runs when a tray host appears after the item was made.
+    QtStatusItem(const QtNamedImages& images, std::function<void()> onTrayFound);
 
     void setTitle(const std::u16string& title) override;
     void setImage(const std::optional<Image>& image) override;
@@ -31,6 +34,8 @@ public:
     QSystemTrayIcon* trayIcon() { return tray_.get(); }
     const QIcon& image() const { return image_; }
     QMenu& menu() { return menu_; }
+    // The menu model shown.
+    const std::shared_ptr<Menu>& menuModel() const { return rendering_.model(); }
 
 private:
     void makeTrayIcon();
@@ -43,7 +48,11 @@ private:
     QMenu menu_;
     QtMenuRendering rendering_{menu_};
     std::unique_ptr<QSystemTrayIcon> tray_;
-    TrayHostWatch hostWatch_{[this] { makeTrayIcon(); }};
+    std::function<void()> onTrayFound_;
+    TrayHostWatch hostWatch_{[this] {
+        makeTrayIcon();
+        onTrayFound_();
+    }};
     QString toolTip_;
     QIcon image_;
     QIcon alternateImage_;
@@ -51,19 +60,28 @@ private:
     bool refreshPending_ = false;
 };
 
+// The status bar of a desktop whose tray may be missing: the user is told so as `telling`
+// says, and the menu can also open from a window of its own.
 class QtStatusBar final : public StatusBar {
 public:
-    QtStatusBar(const QtNamedImages& images, Log& log)
-        : images_(images)
-        , log_(log) {}
+    QtStatusBar(const QtNamedImages& images, Log& log, NoTrayTelling telling);
 
-    // Made even when no tray is hosted now (logged), so the menu model is kept for a tray that
-    // starts later.
+    // Made even when no tray is hosted now (logged, and the user told), so the menu model is
+    // kept for a tray that starts later.
     std::shared_ptr<StatusItem> statusItemWithLength(double length) override;
+    // Shows the status item's menu in its window, with the no-tray notice while there is no
+    // tray; asked before the item is made, once it is.
+    void showMenuWindow();
+
+    StatusMenuWindow& menuWindow() { return menuWindow_; }
 
 private:
     const QtNamedImages& images_;
     Log& log_;
+    std::weak_ptr<QtStatusItem> item_;
+    StatusMenuWindow menuWindow_;
+    TrayAbsenceNotice absenceNotice_;
+    bool menuWindowAsked_ = false;
 };
 
 } // namespace velquin

@@ -37,9 +37,19 @@ FreedesktopNotifications::FreedesktopNotifications(Log& log, QDBusConnection bus
 FreedesktopNotifications::~FreedesktopNotifications() = default;
 
 void FreedesktopNotifications::deliver(const UserNotification& notification) {
+    deliver(notification, nullptr);
+}
+
+void FreedesktopNotifications::deliver(const UserNotification& notification,
+                                       std::function<void()> whenNotShown) {
     const auto title = QString::fromStdU16String(notification.title).toStdString();
     if (!bus_.isConnected()) {
         log_.write("Notification not shown, there is no session bus: " + title);
+        if (whenNotShown) {
+            // Never from inside the call: the caller may not be ready for it yet.
+            QMetaObject::invokeMethod(pending_.get(), std::move(whenNotShown),
+                                      Qt::QueuedConnection);
+        }
         return;
     }
     auto call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
@@ -53,15 +63,19 @@ void FreedesktopNotifications::deliver(const UserNotification& notification) {
          << QStringList() << QVariantMap() << qint32{-1};
     auto* watcher = new QDBusPendingCallWatcher(
         bus_.asyncCall(call, static_cast<int>(answerWait_.count())), pending_.get());
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, pending_.get(),
-                     [this, title](QDBusPendingCallWatcher* finished) {
-                         if (finished->isError()) {
-                             log_.write("Notification not shown, no notification server "
-                                        "answered (" +
-                                        finished->error().message().toStdString() + "): " + title);
-                         }
-                         finished->deleteLater();
-                     });
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, pending_.get(),
+        [this, title, whenNotShown = std::move(whenNotShown)](QDBusPendingCallWatcher* finished) {
+            if (finished->isError()) {
+                log_.write("Notification not shown, no notification server "
+                           "answered (" +
+                           finished->error().message().toStdString() + "): " + title);
+                if (whenNotShown) {
+                    whenNotShown();
+                }
+            }
+            finished->deleteLater();
+        });
 }
 
 } // namespace velquin

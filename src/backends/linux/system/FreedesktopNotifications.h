@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace velquin {
@@ -23,6 +24,9 @@ public:
     FreedesktopNotifications& operator=(const FreedesktopNotifications&) = delete;
 
     void deliver(const UserNotification& notification) override;
+    // As `deliver`, and runs `whenNotShown` from the event loop when no server took it, for
+    // news that must reach the user some other way then.
+    void deliver(const UserNotification& notification, std::function<void()> whenNotShown);
 
 private:
     Log& log_;

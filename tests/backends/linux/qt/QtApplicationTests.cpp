@@ -1,8 +1,11 @@
+#include "QtWait.h"
 #include "RecordingDelegate.h"
 #include "backends/linux/qt/QtApplication.h"
 
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -37,6 +40,24 @@ TEST(QtApplication, TerminatingEndsANestedLoopToo) {
     application.run(delegate);
     EXPECT_EQ(delegate.calls,
               (std::vector<std::string>{"launched", "nested loop ended", "terminating"}));
+}
+
+// The status menu's window (here five like it) stays behind when a choice from it brings the
+// program's own window forward.
+TEST(QtApplication, ActivatingLeavesWindowsMarkedSoBehind) {
+    QtApplication application(*qApp);
+    std::array<QWidget, 5> leftBehind;
+    QWidget brought;
+    brought.show();
+    for (QWidget& window : leftBehind) {
+        window.setProperty(leftBehindOnActivationProperty, true);
+        window.show();
+    }
+    leftBehind[0].activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &leftBehind[0]; }));
+
+    application.activateIgnoringOtherApps(true);
+    EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &brought; }));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ protected:
     TemporaryDirectory folder;
     QtNamedImages images{QString::fromStdString(folder.path().string())};
     SimLog log;
-    QtStatusBar statusBar{images, log};
+    QtStatusBar statusBar{images, log, {}};
 };
 
 TEST_F(StatusItemTrayHostTest, AWatcherStartedLaterGetsTheItemWithItsMenuAndActions) {
@@ -107,6 +108,31 @@ TEST_F(StatusItemTrayHostTest, AWatcherStartedLaterGetsTheItemWithItsMenuAndActi
     watcher.reset();
     watcher = startWatcher();
     EXPECT_EQ(trayMenu({"show"}).size(), 1u);
+}
+
+// Where the symbolic icon is installed the tray gets its name, to draw it in the panel's
+// colours, and the drawing too, for trays that do not look names up.
+TEST_F(StatusItemTrayHostTest, TheTrayGetsTheInstalledSymbolicIconsNameBesideTheDrawing) {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    ASSERT_TRUE(image.save(QString::fromStdString((folder.path() / "Normal.png").string())));
+    TemporaryDirectory data;
+    const auto icons = data.path() / "icons" / "hicolor" / "symbolic" / "apps";
+    std::filesystem::create_directories(icons);
+    std::filesystem::copy_file(VELQUIN_SYMBOLIC_ICON, icons / "org.velquin.Velquin-symbolic.svg");
+    setenv("XDG_DATA_HOME", data.path().string().c_str(), 1);
+    const QtNamedImages themed(QString::fromStdString(folder.path().string()),
+                               {{"Normal", QStringLiteral("org.velquin.Velquin-symbolic")}});
+    QtStatusBar themedBar(themed, log, {});
+    const auto item = themedBar.statusItemWithLength(VariableStatusItemLength);
+    item->setImage(themed.imageNamed("Normal"));
+    unsetenv("XDG_DATA_HOME");
+
+    auto watcher = startWatcher();
+    const auto icon = trayMenu({"icon"});
+    ASSERT_GE(icon.size(), 2U);
+    EXPECT_EQ(icon.at(0), "org.velquin.Velquin-symbolic");
+    EXPECT_NE(std::find(icon.begin(), icon.end(), "32x32"), icon.end()) << icon.size();
 }
 
 } // namespace

@@ -3,80 +3,14 @@
 #include "TestDesktop.h"
 #include "TestX11Desktop.h"
 #include "TinyTrayHost.h"
-#include "platform/services/PreferencesStore.h"
-#include "platform/services/StderrLog.h"
+#include "VelquinUnderTest.h"
 #include "support/TemporaryDirectory.h"
 
 #include <csignal>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace velquin {
 namespace {
-
-std::string contents(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::stringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-bool contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-// A home for one Velquin: launched before (no welcome alert), with its log in a file, on a
-// display of the test's choosing, with or without a session bus.
-struct VelquinHome {
-    TemporaryDirectory folder;
-    std::filesystem::path config = folder.path() / "config";
-    std::filesystem::path runtime = folder.path() / "runtime";
-    std::filesystem::path preferences = config / "velquin" / "preferences.json";
-
-    VelquinHome() {
-        std::filesystem::create_directories(runtime);
-        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-        StderrLog log;
-        PreferencesStore store(log, preferences);
-        store.setBool("HasBeenLaunchedBefore", true);
-        EXPECT_TRUE(store.synchronize());
-    }
-
-    std::map<std::string, std::string> environment(const std::string& display,
-                                                   const std::string& busAddress = {}) const {
-        return {
-            {"DISPLAY", display},
-            {"XDG_CONFIG_HOME", config.string()},
-            {"XDG_RUNTIME_DIR", runtime.string()},
-            {"DBUS_SESSION_BUS_ADDRESS",
-             busAddress.empty() ? "unix:path=" + (folder.path() / "no-bus").string() : busAddress}};
-    }
-    bool wroteStartUpFlag() const { return contains(contents(preferences), "AtLeastOnce"); }
-};
-
-// Velquin with its stderr in `logFile`; its process id is what `pid` reads.
-struct RunningVelquin {
-    std::filesystem::path logFile;
-    ChildProcess process;
-    pid_t pid = -1;
-
-    RunningVelquin(std::filesystem::path log, std::map<std::string, std::string> environment)
-        : logFile(std::move(log))
-        , process({"bash", "-c", "echo $$ >&{fd}; exec \"$0\" 2>\"$1\"", VELQUIN_EXECUTABLE,
-                   logFile.string()},
-                  std::move(environment), std::chrono::seconds(60)) {
-        const auto line = process.readLine(std::chrono::seconds(10));
-        pid = line ? std::stoi(*line) : -1;
-    }
-    std::string log() const { return contents(logFile); }
-    // Started: it has set up its status item, which finds no tray on these displays. (With a
-    // session bus the accessibility bus may be started on demand, and then the trust check logs
-    // nothing.)
-    bool started() const {
-        return waitUntil([&] { return contains(log(), "No system tray is available"); });
-    }
-};
 
 TEST(VelquinSession, WithoutAnX11DisplayItSaysWhyAndExitsWithStatusOne) {
     struct Case {

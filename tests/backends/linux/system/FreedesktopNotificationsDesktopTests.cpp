@@ -1,11 +1,10 @@
 #include "EventPump.h"
+#include "FakeNotificationServer.h"
 #include "TestDesktop.h"
 #include "backends/linux/system/FreedesktopNotifications.h"
 #include "backends/sim/SimLog.h"
 #include "support/TemporaryDirectory.h"
 
-#include <QDBusMessage>
-#include <QDBusVirtualObject>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -13,50 +12,6 @@ namespace velquin {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr auto serviceName = "org.freedesktop.Notifications";
-constexpr auto objectPath = "/org/freedesktop/Notifications";
-
-// A notification server as desktops run one, on its own connection to the bus: keeps each
-// Notify call it receives and answers it, unless told to stay silent.
-class NotificationServer final : public QDBusVirtualObject {
-public:
-    NotificationServer(const std::string& busAddress, bool answers)
-        : bus_(QDBusConnection::connectToBus(QString::fromStdString(busAddress),
-                                             QStringLiteral("notification-server")))
-        , answers_(answers) {
-        bus_.registerVirtualObject(QString::fromLatin1(objectPath), this);
-        registered_ = bus_.registerService(QString::fromLatin1(serviceName));
-    }
-    ~NotificationServer() override {
-        bus_.unregisterService(QString::fromLatin1(serviceName));
-        bus_.unregisterObject(QString::fromLatin1(objectPath));
-        QDBusConnection::disconnectFromBus(QStringLiteral("notification-server"));
-    }
-    NotificationServer(const NotificationServer&) = delete;
-    NotificationServer& operator=(const NotificationServer&) = delete;
-
-    bool registered() const { return registered_; }
-    const std::vector<QDBusMessage>& calls() const { return calls_; }
-
-    QString introspect(const QString&) const override { return {}; }
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
-        if (message.member() != QStringLiteral("Notify")) {
-            return false;
-        }
-        calls_.push_back(message);
-        if (answers_) {
-            connection.send(message.createReply(QVariant::fromValue(quint32{7})));
-        }
-        return true;
-    }
-
-private:
-    QDBusConnection bus_;
-    bool answers_;
-    bool registered_ = false;
-    std::vector<QDBusMessage> calls_;
-};
 
 class FreedesktopNotificationsTest : public testing::Test {
 protected:
@@ -82,13 +37,16 @@ protected:
 std::unique_ptr<TestDisplay> FreedesktopNotificationsTest::display_;
 
 TEST_F(FreedesktopNotificationsTest, TheServerGetsTheTitleAndTheMessageFromVelquin) {
-    NotificationServer server(bus_.address(), true);
+    FakeNotificationServer server(bus_.address(), true);
     ASSERT_TRUE(server.registered());
     FreedesktopNotifications notifications(log_, velquinConnection());
 
-    notifications.deliver({u"Velquin cannot use its settings", u"Settings file a<b>&c.json"});
+    int notShown = 0;
+    notifications.deliver({u"Velquin cannot use its settings", u"Settings file a<b>&c.json"},
+                          [&] { ++notShown; });
     ASSERT_TRUE(pumpUntil([&] { return !server.calls().empty(); }, 15s));
     settle();
+    EXPECT_EQ(notShown, 0);
 
     ASSERT_EQ(server.calls().size(), 1U);
     const auto arguments = server.calls().at(0).arguments();
@@ -103,6 +61,7 @@ TEST_F(FreedesktopNotificationsTest, TheServerGetsTheTitleAndTheMessageFromVelqu
     EXPECT_TRUE(log_.lines().empty());
 }
 
+// What was not shown is said once: in the log, and to the caller who would show it elsewhere.
 TEST_F(FreedesktopNotificationsTest, WhenNoServerAnswersDeliveringReturnsAndALineIsLogged) {
     struct Case {
         const char* name;
@@ -117,9 +76,9 @@ TEST_F(FreedesktopNotificationsTest, WhenNoServerAnswersDeliveringReturnsAndALin
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SimLog log;
-        std::unique_ptr<NotificationServer> server;
+        std::unique_ptr<FakeNotificationServer> server;
         if (c.serverAnswers) {
-            server = std::make_unique<NotificationServer>(bus_.address(), *c.serverAnswers);
+            server = std::make_unique<FakeNotificationServer>(bus_.address(), *c.serverAnswers);
             ASSERT_TRUE(server->registered());
         }
         const TemporaryDirectory nowhere;
@@ -131,9 +90,13 @@ TEST_F(FreedesktopNotificationsTest, WhenNoServerAnswersDeliveringReturnsAndALin
                       QStringLiteral("velquin"));
         FreedesktopNotifications notifications(log, connection, 500ms);
 
-        notifications.deliver({u"Velquin's typing panel has no shortcut", u"Record one."});
-        EXPECT_TRUE(pumpUntil([&] { return !log.lines().empty(); }, 15s));
+        int notShown = 0;
+        notifications.deliver({u"Velquin's typing panel has no shortcut", u"Record one."},
+                              [&] { ++notShown; });
+        EXPECT_EQ(notShown, 0) << "not from inside the call";
+        EXPECT_TRUE(pumpUntil([&] { return !log.lines().empty() && notShown > 0; }, 15s));
         settle();
+        EXPECT_EQ(notShown, 1);
         ASSERT_EQ(log.lines().size(), 1U);
         EXPECT_NE(log.lines().at(0).find("Notification not shown"), std::string::npos);
         EXPECT_NE(log.lines().at(0).find("Velquin's typing panel has no shortcut"),
