@@ -34,6 +34,7 @@ usr/share/icons/hicolor/32x32/apps/velquin.png
 usr/share/icons/hicolor/48x48/apps/velquin.png
 usr/share/icons/hicolor/64x64/apps/velquin.png
 usr/share/icons/hicolor/scalable/apps/velquin.svg
+usr/share/icons/hicolor/symbolic/apps/org.velquin.Velquin-symbolic.svg
 usr/share/lintian/overrides/velquin
 usr/share/man/man1/velquin-clipboard-keeper.1.gz
 usr/share/man/man1/velquin.1.gz

@@ -12,7 +12,7 @@ const SettingsMember members[] = {
     {"translationClientFallbacks", &Settings::translationClientFallbacks, false,
      "client values tried when one is refused"},
     {"translationEngine", &Settings::translationEngine, true,
-     "google, apertium (offline) or libretranslate"},
+     "the engine: google, apertium (offline) or libretranslate"},
     {"fallbackEngine", &Settings::fallbackEngine, false,
      "an engine tried once when the chosen one fails; empty: none"},
     {"libreTranslateUrl", &Settings::libreTranslateUrl, true,
