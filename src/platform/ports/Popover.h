@@ -25,7 +25,8 @@ public:
     // The popover keeps its content while it lives.
     virtual void setContentView(std::shared_ptr<View> view) = 0;
     // Anchors at `preferredEdge` of `rect` (in `ofView`'s coordinates) where there is room,
-    // else at an edge the platform picks. `ofView` must outlive the showing.
+    // else at an edge the platform picks; where there is room at no edge, the platform keeps it
+    // on the screen, cutting what it shows if need be. `ofView` must outlive the showing.
     virtual void showRelativeToRect(Rect rect, View& ofView, RectEdge preferredEdge) = 0;
     virtual void close() = 0;
 };

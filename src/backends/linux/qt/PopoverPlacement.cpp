@@ -1,6 +1,7 @@
 #include "backends/linux/qt/PopoverPlacement.h"
 
 #include <algorithm>
+#include <array>
 
 namespace velquin {
 namespace {
@@ -17,6 +18,22 @@ RectEdge opposite(RectEdge edge) {
         return RectEdge::MinY;
     }
     return RectEdge::MinY;
+}
+
+// The preferred edge, its opposite, then the two edges across: right before left, below before
+// above.
+std::array<RectEdge, 4> edgesInTurn(RectEdge preferred) {
+    if (preferred == RectEdge::MinX || preferred == RectEdge::MaxX) {
+        return {preferred, opposite(preferred), RectEdge::MinY, RectEdge::MaxY};
+    }
+    return {preferred, opposite(preferred), RectEdge::MaxX, RectEdge::MinX};
+}
+
+const ScreenArea& screenHolding(QPoint point, const std::vector<ScreenArea>& screens) {
+    const auto holding =
+        std::find_if(screens.begin(), screens.end(),
+                     [point](const ScreenArea& screen) { return screen.geometry.contains(point); });
+    return holding != screens.end() ? *holding : screens.front();
 }
 
 // Keeps [start, start + length) inside [low, high) where it can; a popover longer than the
@@ -73,12 +90,24 @@ PopoverPlacement placeAt(const QRect& anchor, RectEdge edge, QSize size, const Q
 
 PopoverPlacement placePopover(const QRect& anchor, RectEdge preferredEdge, QSize size,
                               const QRect& screen) {
-    const PopoverPlacement preferred = placeAt(anchor, preferredEdge, size, screen);
-    if (screen.contains(preferred.frame)) {
-        return preferred;
+    for (const RectEdge edge : edgesInTurn(preferredEdge)) {
+        const PopoverPlacement placement = placeAt(anchor, edge, size, screen);
+        if (screen.contains(placement.frame)) {
+            return placement;
+        }
     }
-    const PopoverPlacement other = placeAt(anchor, opposite(preferredEdge), size, screen);
-    return screen.contains(other.frame) ? other : preferred;
+    PopoverPlacement moved = placeAt(anchor, preferredEdge, size, screen);
+    moved.frame.moveTo(
+        keptInside(moved.frame.left(), size.width(), screen.left(), screen.left() + screen.width()),
+        keptInside(moved.frame.top(), size.height(), screen.top(), screen.top() + screen.height()));
+    return moved;
+}
+
+std::optional<QRect> availableAreaAt(QPoint point, const std::vector<ScreenArea>& screens) {
+    if (screens.empty()) {
+        return std::nullopt;
+    }
+    return screenHolding(point, screens).available;
 }
 
 PopoverPlacement placePopoverOnScreens(const QRect& anchor, QPoint anchorPoint,
@@ -87,11 +116,7 @@ PopoverPlacement placePopoverOnScreens(const QRect& anchor, QPoint anchorPoint,
     if (screens.empty()) {
         return placePopover(anchor, preferredEdge, size, anchor);
     }
-    const auto holding =
-        std::find_if(screens.begin(), screens.end(), [anchorPoint](const ScreenArea& screen) {
-            return screen.geometry.contains(anchorPoint);
-        });
-    const ScreenArea& screen = holding != screens.end() ? *holding : screens.front();
+    const ScreenArea& screen = screenHolding(anchorPoint, screens);
     const QRect onScreen = anchor.intersected(screen.geometry);
     return placePopover(onScreen.isEmpty() ? anchor : onScreen, preferredEdge, size,
                         screen.available);

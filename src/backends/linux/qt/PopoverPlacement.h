@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 namespace velquin {
@@ -23,7 +24,10 @@ struct PopoverPlacement {
 // Places a popover of `size` (arrow included) at `preferredEdge` of `anchor` (both in Qt's
 // global coordinates; the seam's MinY edge is the anchor's bottom, so the popover hangs below
 // it). Where the popover does not fit on `screen` at that edge, the opposite edge is taken if
-// it fits there. Along the edge the popover is centred on the tip, then kept on the screen.
+// it fits there, else the first of the two edges across where it fits (right before left,
+// below before above). Along the edge the popover is centred on the tip, then kept on the screen.
+// Where it fits at no edge, it is placed at the preferred edge and moved onto the screen, over the
+// anchor; one larger than the screen starts at the screen's top left.
 PopoverPlacement placePopover(const QRect& anchor, RectEdge preferredEdge, QSize size,
                               const QRect& screen);
 
@@ -32,6 +36,10 @@ struct ScreenArea {
     QRect geometry;
     QRect available;
 };
+
+// The available part of the monitor that holds `point`, or of the first of `screens` (the main
+// one) when none holds it; no value without screens.
+std::optional<QRect> availableAreaAt(QPoint point, const std::vector<ScreenArea>& screens);
 
 // Places the popover as `placePopover` does within the available part of the monitor that holds
 // `anchorPoint`, or of the first of `screens` (the main one) when none holds it. The anchor is

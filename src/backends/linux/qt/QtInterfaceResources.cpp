@@ -14,7 +14,8 @@ constexpr int textWidthLimit = 420;
 LoadedView translationContent(QtAnimator& animator) {
     auto widget = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(widget.get());
-    layout->setContentsMargins(12, 8, 12, 8);
+    const QMargins margins(12, 8, 12, 8);
+    layout->setContentsMargins(margins);
     auto* label = new QLabel(widget.get());
     label->setObjectName(QStringLiteral("textField"));
     label->setWordWrap(true);
@@ -25,6 +26,7 @@ LoadedView translationContent(QtAnimator& animator) {
     auto field = std::make_shared<QtTextField>(*label, animator);
     auto view = std::make_shared<QtView>(std::move(widget));
     view->keepTextField(field);
+    view->setFitWithin([field, margins](QSize size) { field->fitWithin(size.shrunkBy(margins)); });
     return {view, {{"textField", field}}};
 }
 

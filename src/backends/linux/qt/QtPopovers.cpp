@@ -8,6 +8,24 @@
 #include <QScreen>
 
 namespace velquin {
+namespace {
+
+// The main screen first.
+std::vector<ScreenArea> screenAreas() {
+    std::vector<ScreenArea> screens;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) {
+        screens.push_back({primary->geometry(), primary->availableGeometry()});
+    }
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary) {
+            screens.push_back({screen->geometry(), screen->availableGeometry()});
+        }
+    }
+    return screens;
+}
+
+} // namespace
 
 QtPopover::~QtPopover() {
     close();
@@ -31,6 +49,11 @@ void QtPopover::showRelativeToRect(Rect rect, View& ofView, RectEdge preferredEd
     anchor_ = qtRect(onScreen, mainScreenGeometry());
     preferredEdge_ = preferredEdge;
 
+    // What does not fit on the pointer's monitor is cut, for every text of this showing.
+    if (const auto available = availableAreaAt(anchorPoint(), screenAreas())) {
+        const int frameMargins = 2 * PopoverFrame::arrowLength;
+        content->fitWithin(available->size() - QSize(frameMargins, frameMargins));
+    }
     // The one content view moves from popover to popover.
     frame_.setContent(&content->widget());
     frame_.setOnResize([this] { place(); });
@@ -55,22 +78,15 @@ void QtPopover::close() {
     outsideClicks_.stop(this);
 }
 
-void QtPopover::place() {
-    std::vector<ScreenArea> screens;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary) {
-        screens.push_back({primary->geometry(), primary->availableGeometry()});
-    }
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen != primary) {
-            screens.push_back({screen->geometry(), screen->availableGeometry()});
-        }
-    }
+QPoint QtPopover::anchorPoint() const {
     // The anchor's bottom-left pixel is its origin at the seam: the pointer, for the
     // translation popover, whose anchor reaches up and to the right of it.
-    const QPoint anchorPoint(anchor_.left(), anchor_.bottom());
+    return {anchor_.left(), anchor_.bottom()};
+}
+
+void QtPopover::place() {
     placement_ =
-        placePopoverOnScreens(anchor_, anchorPoint, preferredEdge_, frame_.size(), screens);
+        placePopoverOnScreens(anchor_, anchorPoint(), preferredEdge_, frame_.size(), screenAreas());
     frame_.move(placement_.frame.topLeft());
     frame_.setArrow(placement_.arrowSide, placement_.arrowTip - placement_.frame.topLeft());
 }

@@ -10,9 +10,11 @@ namespace velquin {
 
 class QtView;
 
-// A popover in a frame window of its own, anchored to a window's content view. A transient one
-// closes itself when a pointer button is pressed outside it, anywhere on the display. Opening
-// and closing are not animated: X without a compositor cannot fade a window.
+// A popover in a frame window of its own, anchored to a window's content view. It stays within
+// the free area of the pointer's monitor: moved over the anchor where it fits at no edge, its
+// content cut where it is larger than that area. A transient one closes itself when a pointer
+// button is pressed outside it, anywhere on the display. Opening and closing are not animated:
+// X without a compositor cannot fade a window.
 class QtPopover final : public Popover {
 public:
     explicit QtPopover(OutsideClickWatch& outsideClicks)
@@ -34,6 +36,7 @@ public:
     QPoint arrowTip() const { return placement_.arrowTip; }
 
 private:
+    QPoint anchorPoint() const;
     void place();
     void detachContent();
 

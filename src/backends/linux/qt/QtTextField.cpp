@@ -1,5 +1,7 @@
 #include "backends/linux/qt/QtTextField.h"
 
+#include "backends/linux/qt/TextCut.h"
+
 #include <algorithm>
 
 namespace velquin {
@@ -21,7 +23,8 @@ QtTextField::QtTextField(QLabel& label, QtAnimator& animator)
     : label_(&label)
     , opacity_(new QGraphicsOpacityEffect(&label))
     , animator_(animator)
-    , defaultColor_(label.palette().color(QPalette::WindowText)) {
+    , defaultColor_(label.palette().color(QPalette::WindowText))
+    , ownMaximumWidth_(label.maximumWidth()) {
     label.setTextFormat(Qt::PlainText);
     opacity_->setOpacity(1.0);
     label.setGraphicsEffect(opacity_);
@@ -29,6 +32,11 @@ QtTextField::QtTextField(QLabel& label, QtAnimator& animator)
 
 std::u16string QtTextField::stringValue() const {
     return value_.string;
+}
+
+void QtTextField::fitWithin(QSize size) {
+    bounds_ = size.expandedTo({1, 1});
+    show(value_);
 }
 
 void QtTextField::setStringValue(const std::u16string& value) {
@@ -64,7 +72,12 @@ void QtTextField::show(const AttributedString& value) {
     palette.setColor(QPalette::WindowText,
                      value.foregroundColor ? colorOf(*value.foregroundColor) : defaultColor_);
     label_->setPalette(palette);
-    const QString text = QString::fromStdU16String(value.string);
+    QString text = QString::fromStdU16String(value.string);
+    if (bounds_) {
+        const int width = std::min(ownMaximumWidth_, bounds_->width());
+        label_->setMaximumWidth(width);
+        text = cutToFit(text, label_->fontMetrics(), width, bounds_->height());
+    }
     label_->setText(text);
     // A wrapping label prefers a narrow column; short texts keep to one line instead.
     int widest = 0;

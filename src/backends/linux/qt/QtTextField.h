@@ -6,6 +6,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPointer>
+#include <optional>
 
 namespace velquin {
 
@@ -14,6 +15,12 @@ namespace velquin {
 class QtTextField final : public TextField {
 public:
     QtTextField(QLabel& label, QtAnimator& animator);
+
+    // The largest the label may grow, e.g. to stay on the screen: it becomes no wider than its
+    // own maximum width (as the label had it when the field was made) or `size`, and a text taller
+    // than `size` shows cut, ending with "…". The label's text, which the accessibility bus reads,
+    // is what shows; the field's value stays the whole text.
+    void fitWithin(QSize size);
 
     std::u16string stringValue() const override;
     void setStringValue(const std::u16string& value) override;
@@ -31,6 +38,8 @@ private:
     QPointer<QGraphicsOpacityEffect> opacity_;
     QtAnimator& animator_;
     QColor defaultColor_;
+    int ownMaximumWidth_;
+    std::optional<QSize> bounds_;
     AttributedString value_;
     QPointer<QVariantAnimation> alphaAnimation_;
 };

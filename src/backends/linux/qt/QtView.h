@@ -5,6 +5,7 @@
 #include "platform/ports/View.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +23,15 @@ public:
         textFields_.push_back(std::move(field));
     }
 
+    // How the content keeps within a size, e.g. a popover's on the screen; content without one
+    // keeps its own size.
+    void setFitWithin(std::function<void(QSize)> fitWithin) { fitWithin_ = std::move(fitWithin); }
+    void fitWithin(QSize size) {
+        if (fitWithin_) {
+            fitWithin_(size);
+        }
+    }
+
     // Where a window's content view lies, in the seam's screen coordinates; no value for
     // content that is not a window's.
     std::optional<Rect> frameOnScreen() const { return frameOnScreen_; }
@@ -31,6 +41,7 @@ private:
     // Declared first, so the fields that refer to its children go first.
     std::unique_ptr<QWidget> widget_;
     std::vector<std::shared_ptr<TextField>> textFields_;
+    std::function<void(QSize)> fitWithin_;
     std::optional<Rect> frameOnScreen_;
 };
 

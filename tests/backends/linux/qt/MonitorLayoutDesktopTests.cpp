@@ -121,8 +121,8 @@ struct PopoverOnSeveralMonitors : MonitorLayoutOnX11 {
         return QRect(frame.x, frame.y, frame.width, frame.height);
     }
     // Where the server shows it once it shows, and Qt has placed it where it meant to.
-    std::optional<QRect> shownAt(QPoint pointer) {
-        translation.displayPopOverWithText(u"Hello", seamPoint(pointer, mainScreenGeometry()));
+    std::optional<QRect> shownAt(QPoint pointer, const std::u16string& text = u"Hello") {
+        translation.displayPopOverWithText(text, seamPoint(pointer, mainScreenGeometry()));
         const bool shown = waitUntil([&] {
             return front.isViewable(popover().frame().winId()) &&
                    popoverFrame().topLeft() == popover().frame().pos();
@@ -159,6 +159,20 @@ TEST_F(PopoverOnSeveralMonitors, OpensOnTheMonitorUnderThePointerNearItsEdges) {
         EXPECT_LE(popover().arrowTip().x(), frame->right());
         translation.hidePopOver();
     }
+}
+
+TEST_F(PopoverOnSeveralMonitors, ALongTextAtTheCornerOfASmallMonitorStaysOnIt) {
+    use(mainLeftOfASmallerLowerOne);
+    const QRect small = rectOf(mainLeftOfASmallerLowerOne[1]);
+    std::u16string capture;
+    while (capture.size() < 1500) {
+        capture += u"A long capture, as an editor gives its whole text. ";
+    }
+    const auto frame = shownAt(small.bottomRight(), capture);
+    ASSERT_TRUE(frame) << "the popover did not show";
+    EXPECT_TRUE(small.contains(*frame))
+        << frame->x() << "," << frame->y() << " " << frame->width() << "x" << frame->height();
+    translation.hidePopOver();
 }
 
 } // namespace

@@ -21,40 +21,66 @@ TEST(PopoverPlacement, HangsBelowTheMiddleOfTheBottomEdgeWhereThereIsRoom) {
     EXPECT_EQ(placement.frame, QRect(350, 300, 200, 60));
 }
 
-TEST(PopoverPlacement, TakesAnotherEdgeOrStaysOnScreenWhereThereIsNoRoom) {
+TEST(PopoverPlacement, TakesAnotherEdgeOrMovesOntoTheScreenWhereThereIsNoRoom) {
     const struct {
         const char* name;
         QPoint pointer;
+        QSize size;
         ArrowSide side;
         QPoint tip;
         QRect frame;
     } cases[] = {
         {"near the bottom: above the top edge",
          {400, 740},
+         popover,
          ArrowSide::Bottom,
          {450, 640},
          {350, 580, 200, 60}},
         {"near the right: kept on screen, arrow still at the tip",
          {1000, 300},
+         popover,
          ArrowSide::Top,
          {1050, 300},
          {824, 300, 200, 60}},
-        {"near the left", {-40, 300}, ArrowSide::Top, {10, 300}, {0, 300, 200, 60}},
+        {"near the left", {-40, 300}, popover, ArrowSide::Top, {10, 300}, {0, 300, 200, 60}},
+        {"tall: right of the anchor, slid up to stay on the screen",
+         {400, 400},
+         {200, 500},
+         ArrowSide::Left,
+         {500, 350},
+         {500, 100, 200, 500}},
+        {"tall near the right: left of the pointer",
+         {900, 400},
+         {200, 500},
+         ArrowSide::Right,
+         {900, 350},
+         {700, 100, 200, 500}},
+        {"fits at no edge: below, moved up over the anchor",
+         {500, 400},
+         {520, 500},
+         ArrowSide::Top,
+         {550, 400},
+         {290, 268, 520, 500}},
+        {"taller than the screen: from the screen's top",
+         {400, 400},
+         {200, 900},
+         ArrowSide::Top,
+         {450, 400},
+         {350, 0, 200, 900}},
+        {"wider than the screen: from the screen's left",
+         {400, 300},
+         {1100, 60},
+         ArrowSide::Top,
+         {450, 300},
+         {0, 300, 1100, 60}},
     };
     for (const auto& c : cases) {
         const auto placement =
-            placePopover(anchorAtPointer(c.pointer), RectEdge::MinY, popover, screen);
+            placePopover(anchorAtPointer(c.pointer), RectEdge::MinY, c.size, screen);
         EXPECT_EQ(placement.arrowSide, c.side) << c.name;
         EXPECT_EQ(placement.arrowTip, c.tip) << c.name;
         EXPECT_EQ(placement.frame, c.frame) << c.name;
     }
-}
-
-TEST(PopoverPlacement, KeepsThePreferredEdgeWhenNeitherFits) {
-    const auto placement =
-        placePopover(anchorAtPointer({400, 300}), RectEdge::MinY, QSize(200, 500), screen);
-    EXPECT_EQ(placement.arrowSide, ArrowSide::Top);
-    EXPECT_EQ(placement.frame.top(), 300);
 }
 
 TEST(PopoverPlacement, SideEdgesPointAtTheMiddleOfTheirEdge) {
@@ -114,6 +140,24 @@ TEST(PopoverPlacementOnScreens, OpensOnTheMonitorUnderThePointerWithinItsFreeAre
          ArrowSide::Bottom,
          {2050, 861},
          {1950, 801, 200, 60}},
+        {"at the bottom-right corner of the left monitor: above, on it",
+         sideBySide,
+         {1279, 1023},
+         ArrowSide::Bottom,
+         {1279, 924},
+         {1080, 864, 200, 60}},
+        {"at the bottom-right corner of the right monitor: above, clear of the panel",
+         sideBySide,
+         {2559, 1023},
+         ArrowSide::Bottom,
+         {2559, 924},
+         {2360, 864, 200, 60}},
+        {"at the top-left corner of the lower monitor",
+         stacked,
+         {0, 1024},
+         ArrowSide::Top,
+         {50, 1025},
+         {0, 1025, 200, 60}},
         {"on no monitor: on the main one",
          {{right, right}},
          {100, 500},
@@ -129,6 +173,40 @@ TEST(PopoverPlacementOnScreens, OpensOnTheMonitorUnderThePointerWithinItsFreeAre
         EXPECT_EQ(placement.arrowTip, c.tip) << c.name;
         EXPECT_EQ(placement.frame, c.frame) << c.name;
     }
+}
+
+TEST(PopoverPlacementOnScreens, FittingAtNoEdgeItIsMovedWithinThePointersMonitor) {
+    const QRect left(0, 0, 1280, 1024);
+    const QRect right(1280, 0, 1280, 1024);
+    const QRect rightAbovePanel(1280, 0, 1280, 994);
+    const std::vector<ScreenArea> sideBySide{{right, rightAbovePanel}, {left, left}};
+    const QSize large(1200, 900);
+    const struct {
+        const char* name;
+        QPoint pointer;
+        QRect frame;
+    } cases[] = {
+        {"on the second monitor: not onto the main one", {600, 500}, {50, 124, 1200, 900}},
+        {"near the left edge of the main monitor: not onto the second one",
+         {1285, 500},
+         {1280, 94, 1200, 900}},
+    };
+    for (const auto& c : cases) {
+        const auto placement = placePopoverOnScreens(anchorAtPointer(c.pointer + QPoint(0, 1)),
+                                                     c.pointer, RectEdge::MinY, large, sideBySide);
+        EXPECT_EQ(placement.frame, c.frame) << c.name;
+        EXPECT_EQ(placement.arrowSide, ArrowSide::Top) << c.name;
+    }
+}
+
+TEST(PopoverPlacementOnScreens, TheFreeAreaIsThatOfThePointersMonitorOrOfTheMainOne) {
+    const ScreenArea main{{0, 0, 1280, 1024}, {0, 0, 1280, 994}};
+    const ScreenArea second{{1280, 0, 1024, 768}, {1280, 0, 1024, 768}};
+    const std::vector<ScreenArea> screens{main, second};
+    EXPECT_EQ(availableAreaAt({1300, 10}, screens), second.available);
+    EXPECT_EQ(availableAreaAt({1279, 1023}, screens), main.available);
+    EXPECT_EQ(availableAreaAt({1300, 900}, screens), main.available) << "below the second";
+    EXPECT_EQ(availableAreaAt({10, 10}, {}), std::nullopt);
 }
 
 } // namespace

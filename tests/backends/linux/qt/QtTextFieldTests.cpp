@@ -2,6 +2,7 @@
 #include "backends/linux/qt/QtAnimator.h"
 #include "backends/linux/qt/QtTextField.h"
 
+#include <QAccessible>
 #include <gtest/gtest.h>
 
 namespace velquin {
@@ -11,6 +12,19 @@ struct Field {
     QtAnimator animator;
     QLabel label;
     QtTextField field{label, animator};
+};
+
+// Laid out as the popover's label, before the field is made on it.
+QLabel& wrappingAt420(QLabel& label) {
+    label.setWordWrap(true);
+    label.setMaximumWidth(420);
+    return label;
+}
+
+struct WrappingField {
+    QtAnimator animator;
+    QLabel label;
+    QtTextField field{wrappingAt420(label), animator};
 };
 
 TEST(QtTextField, ShowsPlainTextAndTheGreyAttributeInGrey) {
@@ -28,6 +42,33 @@ TEST(QtTextField, ShowsPlainTextAndTheGreyAttributeInGrey) {
     EXPECT_EQ(f.field.stringValue(), u"Bonjour");
     EXPECT_EQ(f.field.attributedStringValue(), (AttributedString{u"Bonjour", std::nullopt}));
     EXPECT_EQ(f.label.palette().color(QPalette::WindowText), normal);
+}
+
+TEST(QtTextField, WithinASizeItShowsWhatFitsAndTheBusReadsWhatShows) {
+    WrappingField f;
+    QString lines;
+    for (int line = 1; line <= 60; ++line) {
+        lines += QStringLiteral("line %1\n").arg(line);
+    }
+    f.field.setStringValue(lines.toStdU16String());
+    const int tenLines = 10 * f.label.fontMetrics().lineSpacing();
+
+    f.field.fitWithin({300, tenLines});
+    EXPECT_EQ(f.label.maximumWidth(), 300);
+    EXPECT_TRUE(f.label.text().startsWith("line 1\nline 2\n"));
+    EXPECT_TRUE(f.label.text().endsWith(QChar(0x2026)));
+    EXPECT_LE(f.label.heightForWidth(300), tenLines);
+    EXPECT_EQ(f.field.stringValue(), lines.toStdU16String()) << "the value stays whole";
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(&f.label);
+    ASSERT_NE(readable, nullptr);
+    EXPECT_EQ(readable->text(QAccessible::Name), f.label.text());
+
+    f.field.setAttributedStringValue({lines.toStdU16String(), NamedColor::Gray});
+    EXPECT_TRUE(f.label.text().endsWith(QChar(0x2026))) << "a later text is cut too";
+
+    f.field.fitWithin({2000, 2000});
+    EXPECT_EQ(f.label.maximumWidth(), 420) << "never wider than the label's own limit";
+    EXPECT_EQ(f.label.text(), lines);
 }
 
 TEST(QtTextField, AlphaOutsideAGroupChangesAtOnce) {

@@ -8,7 +8,9 @@
 #include "backends/linux/qt/ScreenCoordinates.h"
 #include "gesture/SeedWindowTranslationPopover.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace velquin {
@@ -77,6 +79,45 @@ TEST_F(TranslationPopoverOnX11, OpensAboveWhereThereIsNoRoomBelow) {
     EXPECT_EQ(popoverFrame().bottom() + 1, popover().arrowTip().y());
     EXPECT_LT(popover().arrowTip().y(), pointer.y());
     EXPECT_TRUE(screen.contains(popoverFrame()));
+}
+
+TEST_F(TranslationPopoverOnX11, ALongTextLiesWithinTheScreenAndWhatIsCutIsSaid) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QString paragraph;
+    while (paragraph.size() < 1500) {
+        paragraph += QStringLiteral("The sentence under the pointer, and more of it. ");
+    }
+    const auto rows = [](int count) {
+        QString text;
+        for (int row = 1; row <= count; ++row) {
+            text += QStringLiteral("row %1\n").arg(row);
+        }
+        return text;
+    };
+    // Too tall for the room above and below it, and not for the screen.
+    const QPoint besideTheMiddle(400, screen.center().y() + 50);
+    const struct {
+        const char* name;
+        QPoint pointer;
+        QString text;
+        bool cut;
+    } cases[] = {
+        {"1500 characters: whole", besideTheMiddle, paragraph, false},
+        {"28 short lines: whole", besideTheMiddle, rows(28), false},
+        {"a terminal's screen near the bottom: cut", {400, screen.bottom() - 40}, rows(120), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        showAt(c.pointer, c.text.toStdU16String());
+        EXPECT_TRUE(waitUntil([&] { return screen.contains(popoverFrame()); }))
+            << "the popover lies partly off the screen";
+        EXPECT_FALSE(popoverFrame().contains(c.pointer)) << "the popover covers the pointer";
+        const auto* label = popover().frame().findChild<QLabel*>("textField");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().endsWith(QChar(0x2026)), c.cut);
+        EXPECT_TRUE(c.text.startsWith(c.cut ? label->text().chopped(1) : label->text()));
+        translation.hidePopOver();
+    }
 }
 
 TEST_F(TranslationPopoverOnX11, HidePopOverHidesItAndASecondShowingWorksAgain) {
