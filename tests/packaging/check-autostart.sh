@@ -28,8 +28,12 @@ fail() {
 entry="$XDG_CONFIG_HOME/autostart/velquin.desktop"
 item="Start Velquin at login"
 tray() { "$DESKTOP_PYTHON" "$DESKTOP_HERE/tray_menu.py" "$@"; }
-# The item carries a check mark only while it is on.
-autostart_on() { tray show | grep -qF "[x] $item"; }
+# The item is checkable, and carries a check mark, only while it is on. The menu can lag behind a
+# start or a click for a while on a loaded machine: each state is waited for.
+ticked() { tray show | grep -qF "[x] $item"; }
+unticked() { tray show | grep -F "$item" | grep -qvF "[x] $item"; }
+autostart_on() { wait_until 30 "the item ticked" ticked; }
+autostart_off() { wait_until 30 "the item unticked" unticked; }
 exec_line() { grep '^Exec=' "$entry" 2>/dev/null || echo "(no entry)"; }
 
 question_title="Start this copy of Velquin at login?"
@@ -84,7 +88,7 @@ desktop_end velquin
 echo "== built: the installed one's entry does not start this one, nor is it offered to"
 # The package is installed by now: its velquin is on the PATH of everything started.
 PATH="$root/usr/bin:$PATH" start_unasked "$built"
-! autostart_on || fail "the built velquin shows autostart on: $(tray show)"
+autostart_off || fail "the built velquin shows autostart on: $(tray show)"
 tray click "$item"
 wait_until 10 "the entry naming the built velquin" grep -qxF "Exec=\"$built\"" "$entry" ||
     fail "the built velquin's entry reads $(exec_line)"
@@ -104,7 +108,7 @@ printf '[Desktop Entry]\nType=Application\nName=Velquin\nExec="%s"\n' "$gone" >"
 expected_in_question="$gone"
 PATH="$root/usr/bin:$PATH" start_asked Escape "$root/usr/bin/velquin"
 [ "$(exec_line)" = "Exec=\"$gone\"" ] || fail "after no the entry reads $(exec_line)"
-! autostart_on || fail "after no the menu shows autostart on: $(tray show)"
+autostart_off || fail "after no the menu shows autostart on: $(tray show)"
 desktop_end velquin
 PATH="$root/usr/bin:$PATH" start_unasked "$root/usr/bin/velquin"
 [ "$(exec_line)" = "Exec=\"$gone\"" ] || fail "the next start changed the entry: $(exec_line)"
