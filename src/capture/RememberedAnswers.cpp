@@ -86,6 +86,14 @@ public:
         auto element = element_.copyElementAtPosition(x, y);
         return element ? std::optional<AXUIElement>(remembering(*element)) : std::nullopt;
     }
+    // Asked once per capture anyway.
+    std::optional<std::int64_t> characterIndexAtPosition(float x, float y) const override {
+        return element_.characterIndexAtPosition(x, y);
+    }
+    std::optional<std::u16string> textUnitAtIndex(AXTextUnit unit,
+                                                  std::int64_t index) const override {
+        return element_.textUnitAtIndex(unit, index);
+    }
     std::u16string description() const override { return element_.description(); }
     std::optional<int> processIdentifier() const override { return element_.processIdentifier(); }
     bool isSameElement(const AccessibilityElement& other) const override {

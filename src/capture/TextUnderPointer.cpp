@@ -7,6 +7,7 @@
 #include "capture/ScreenPointConversion.h"
 #include "capture/SelectedText.h"
 #include "capture/TextCapture.h"
+#include "capture/TextUnitUnderPointer.h"
 #include "platform/ports/Log.h"
 #include "platform/ports/Platform.h"
 #include "platform/ports/PointerLocation.h"
@@ -71,6 +72,10 @@ std::optional<std::u16string> AccessibilityManager::getStringForCurrentUIElement
     auto longest = longestAttributeText(remembered, translatedTextLimit);
     if (containsLetters(copied)) {
         return copied;
+    }
+    // Of a long text, what the user points at rather than its beginning.
+    if (auto pointedAt = textUnitUnderPointer(remembered, position)) {
+        return pointedAt;
     }
     return longest;
 }

@@ -40,6 +40,15 @@ public:
     std::optional<AXUIElement> copyElementAtPosition(float, float) const override {
         return std::nullopt;
     }
+    std::optional<std::int64_t> characterIndexAtPosition(float x, float y) const override {
+        const auto element = element_.lock();
+        return element ? element->characterIndexAtPosition({x, y}) : std::nullopt;
+    }
+    std::optional<std::u16string> textUnitAtIndex(AXTextUnit unit,
+                                                  std::int64_t index) const override {
+        const auto element = element_.lock();
+        return element ? element->textUnitAtIndex(unit, index) : std::nullopt;
+    }
     std::u16string description() const override {
         const auto element = element_.lock();
         return element ? element->description() : u"<AXUIElement invalid>";
@@ -99,6 +108,11 @@ SimElement& SimElement::remove(const std::string& attribute) {
 
 SimElement& SimElement::setFrame(Rect frame) {
     frame_ = frame;
+    return *this;
+}
+
+SimElement& SimElement::setTextLayout(SimTextLayout layout) {
+    textLayout_ = std::move(layout);
     return *this;
 }
 
@@ -245,6 +259,41 @@ bool SimElement::setAttributeValue(std::string_view attribute, const AXValue& va
     const auto self = shared_from_this();
     const auto set = handler->second;
     return set(value);
+}
+
+std::optional<std::int64_t> SimElement::characterIndexAtPosition(Point point) const {
+    // Without a layout the element has no text to ask, which the caller knows without asking.
+    if (!textLayout_ || !textLayout_->indexAtPoint) {
+        return std::nullopt;
+    }
+    noteQuery("(index at point)");
+    if (!process_->running) {
+        return std::nullopt;
+    }
+    return textLayout_->indexAtPoint(point);
+}
+
+std::optional<std::u16string> SimElement::textUnitAtIndex(AXTextUnit unit,
+                                                          std::int64_t index) const {
+    if (!textLayout_) {
+        return std::nullopt;
+    }
+    noteQuery(unit == AXTextUnit::sentence ? "(sentence at index)" : "(line at index)");
+    const auto value = answer(AXAttribute::value);
+    const auto* text = value ? value->get<std::u16string>() : nullptr;
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    const auto& ranges = unit == AXTextUnit::sentence ? textLayout_->sentences : textLayout_->lines;
+    const auto size = static_cast<std::int64_t>(text->size());
+    for (const auto& range : ranges) {
+        if (index >= range.location && index < range.location + range.length &&
+            range.location + range.length <= size) {
+            return text->substr(static_cast<std::size_t>(range.location),
+                                static_cast<std::size_t>(range.length));
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<int> SimElement::processIdentifier() const {

@@ -14,6 +14,14 @@ namespace velquin {
 
 class SimElement;
 
+// Where the characters of an element's "AXValue" text lie, counted in UTF-16 code units. The
+// sentences and lines are the toolkit's; one with no ranges cannot be told.
+struct SimTextLayout {
+    std::function<std::optional<std::int64_t>(Point)> indexAtPoint;
+    std::vector<AXRange> sentences;
+    std::vector<AXRange> lines;
+};
+
 // What the elements of one application were asked: every query counts, also one that fails.
 struct SimQueries {
     std::uint64_t total = 0;
@@ -48,6 +56,7 @@ public:
     SimElement& remove(const std::string& attribute);
     // In the accessibility interface's coordinates; elements without a frame are never hit.
     SimElement& setFrame(Rect frame);
+    SimElement& setTextLayout(SimTextLayout layout);
     // Runs on "AXPress", also when the element is disabled, as the interface does.
     SimElement& onPress(std::function<void()> handler);
     // Makes `attribute` settable: the handler takes each value set and says whether it took it.
@@ -72,6 +81,8 @@ public:
     bool isAttributeSettable(std::string_view attribute) const;
     bool setAttributeValue(std::string_view attribute, const AXValue& value);
     bool performAction(std::string_view action);
+    std::optional<std::int64_t> characterIndexAtPosition(Point point) const;
+    std::optional<std::u16string> textUnitAtIndex(AXTextUnit unit, std::int64_t index) const;
     std::u16string description() const;
     std::optional<int> processIdentifier() const;
 
@@ -85,6 +96,7 @@ private:
     std::map<std::string, AXValue, std::less<>> attributes_;
     std::map<std::string, std::function<std::optional<AXValue>()>, std::less<>> computed_;
     std::optional<Rect> frame_;
+    std::optional<SimTextLayout> textLayout_;
     std::function<void()> pressHandler_;
     std::map<std::string, std::function<bool(const AXValue&)>, std::less<>> setHandlers_;
     int pressCount_ = 0;

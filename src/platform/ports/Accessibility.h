@@ -47,6 +47,8 @@ inline constexpr char16_t menuBarItem[] = u"AXMenuBarItem";
 inline constexpr char16_t menu[] = u"AXMenu";
 inline constexpr char16_t menuItem[] = u"AXMenuItem";
 inline constexpr char16_t textField[] = u"AXTextField";
+// Told by the Linux toolkits; a terminal's text is a text area where nothing tells it.
+inline constexpr char16_t terminal[] = u"AXTerminal";
 } // namespace AXRole
 
 namespace AXSubrole {
@@ -97,6 +99,13 @@ struct AXRange {
     friend bool operator==(const AXRange&, const AXRange&) = default;
 };
 
+// The stretch of an element's text that a reader takes in at once.
+enum class AXTextUnit {
+    sentence,
+    // A line as its text holds it: rows that the toolkit says were wrapped softly are joined.
+    line,
+};
+
 // An accessibility value of a kind the interface cannot take apart: another value type, or a
 // point, size, rectangle or range whose contents could not be extracted.
 struct AXOpaqueValue {
@@ -133,6 +142,17 @@ public:
     // In the accessibility interface's coordinates: origin at the top left of the main screen,
     // y downwards. Asked of the system-wide element, it finds the element of any application.
     virtual std::optional<AXUIElement> copyElementAtPosition(float x, float y) const = 0;
+    // The position in the element's text of the character at a point (same coordinates), in
+    // the element's own units: no arithmetic holds across backends, only handing it back. No
+    // value without a text, over no character, or where the element cannot tell.
+    virtual std::optional<std::int64_t> characterIndexAtPosition(float, float) const {
+        return std::nullopt;
+    }
+    // The sentence or line of the element's text that holds the character at `index`, as the
+    // text has it (blanks and line ends included); no value where the element cannot tell.
+    virtual std::optional<std::u16string> textUnitAtIndex(AXTextUnit, std::int64_t) const {
+        return std::nullopt;
+    }
     // The interface's generic text for the element, for when nothing better can be read.
     virtual std::u16string description() const = 0;
     // The process of the element's application; no value when it cannot be told.
@@ -162,6 +182,12 @@ public:
     bool performAction(std::string_view action) const { return reference_->performAction(action); }
     std::optional<AXUIElement> copyElementAtPosition(float x, float y) const {
         return reference_->copyElementAtPosition(x, y);
+    }
+    std::optional<std::int64_t> characterIndexAtPosition(float x, float y) const {
+        return reference_->characterIndexAtPosition(x, y);
+    }
+    std::optional<std::u16string> textUnitAtIndex(AXTextUnit unit, std::int64_t index) const {
+        return reference_->textUnitAtIndex(unit, index);
     }
     std::u16string description() const { return reference_->description(); }
     std::optional<int> processIdentifier() const { return reference_->processIdentifier(); }

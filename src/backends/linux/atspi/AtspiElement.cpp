@@ -6,11 +6,13 @@
 #include "backends/linux/atspi/AtspiMenuBar.h"
 #include "backends/linux/atspi/AtspiRequests.h"
 #include "backends/linux/atspi/AtspiRoleNames.h"
+#include "backends/linux/atspi/AtspiTextAtPoint.h"
 #include "backends/linux/atspi/AtspiTextSelection.h"
 #include "backends/linux/atspi/ElementAttributes.h"
 #include "backends/linux/atspi/KnownMenuBars.h"
 #include "backends/linux/atspi/MenuAccelerator.h"
 #include "backends/linux/atspi/MenuBarOrder.h"
+#include "backends/linux/qt/AccessibilityCoordinates.h"
 #include "platform/services/Text.h"
 
 #include <algorithm>
@@ -382,6 +384,23 @@ bool AtspiElement::performAction(std::string_view action) const {
 
 std::optional<AXUIElement> AtspiElement::copyElementAtPosition(float, float) const {
     return std::nullopt;
+}
+
+std::optional<std::int64_t> AtspiElement::characterIndexAtPosition(float x, float y) const {
+    if (view_ != ElementView::asItIs) {
+        return std::nullopt;
+    }
+    const auto offset =
+        characterOffsetAtPoint(accessible_.get(), rootPoint({x, y}, mainScreenTopLeft()));
+    return offset ? std::optional<std::int64_t>(*offset) : std::nullopt;
+}
+
+std::optional<std::u16string> AtspiElement::textUnitAtIndex(AXTextUnit unit,
+                                                            std::int64_t index) const {
+    if (view_ != ElementView::asItIs || index < 0 || index > std::numeric_limits<gint>::max()) {
+        return std::nullopt;
+    }
+    return textUnitAtOffset(accessible_.get(), unit, static_cast<gint>(index));
 }
 
 bool AtspiElement::isAttributeSettable(std::string_view attribute) const {

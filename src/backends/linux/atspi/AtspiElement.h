@@ -32,6 +32,9 @@ public:
     bool setAttributeValue(std::string_view attribute, const AXValue& value) const override;
     bool performAction(std::string_view action) const override;
     std::optional<AXUIElement> copyElementAtPosition(float x, float y) const override;
+    std::optional<std::int64_t> characterIndexAtPosition(float x, float y) const override;
+    std::optional<std::u16string> textUnitAtIndex(AXTextUnit unit,
+                                                  std::int64_t index) const override;
     std::u16string description() const override;
     std::optional<int> processIdentifier() const override;
     bool isSameElement(const AccessibilityElement& other) const override;

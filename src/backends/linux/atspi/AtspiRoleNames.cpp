@@ -56,6 +56,7 @@ constexpr std::pair<AtspiRole, const char16_t*> roleNames[] = {
     {ATSPI_ROLE_PANEL, u"AXGroup"},
     {ATSPI_ROLE_SECTION, u"AXGroup"},
     {ATSPI_ROLE_STATUS_BAR, u"AXGroup"},
+    {ATSPI_ROLE_TERMINAL, AXRole::terminal},
 };
 
 } // namespace

@@ -367,3 +367,89 @@ TEST_F(CaptureDesktopTest, TheMenuBarIsWalkedOnceAndThenOnlyCheckedWhileTheWindo
 
 } // namespace
 } // namespace velquin
+
+namespace velquin {
+namespace {
+
+// Over line 50 of a 60-line file with nothing selected, the sentence there: not the file's start.
+TEST_F(CaptureDesktopTest, OverALineOfALongFileTheSentenceUnderThePointer) {
+    std::string contents;
+    for (int line = 1; line <= 60; ++line) {
+        contents += "Line " + std::to_string(line) + " says its own thing. It says it twice.\n";
+    }
+    const auto mousepad = desktop_->startMousepad(contents);
+    AccessibleRef view;
+    GObjectRef<AtspiText> text;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const auto application = applicationNamed("mousepad");
+            view = application ? findRole(application, ATSPI_ROLE_TEXT) : AccessibleRef();
+            text = view ? GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(view.get()))
+                        : GObjectRef<AtspiText>();
+            GErrorSlot error;
+            return text && atspi_text_get_character_count(text.get(), error.out()) ==
+                               static_cast<gint>(contents.size());
+        },
+        patience));
+    // Scrolled with the wheel over the view until line 50 shows; GTK lays it out a little later.
+    const auto line50 = static_cast<gint>(contents.find("Line 50 "));
+    const auto inLine50 = line50 + static_cast<gint>(std::string("Line 50 says its o").size());
+    const auto shown = extentsOf(view.get());
+    ASSERT_TRUE(shown);
+    const auto middle = std::to_string(static_cast<int>(shown->origin.x + shown->size.width / 2)) +
+                        " " +
+                        std::to_string(static_cast<int>(shown->origin.y + shown->size.height / 2));
+    std::optional<Point> overLine50;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            GErrorSlot error;
+            const std::unique_ptr<AtspiRect, decltype(&g_free)> extents(
+                atspi_text_get_character_extents(text.get(), inLine50, ATSPI_COORD_TYPE_SCREEN,
+                                                 error.out()),
+                g_free);
+            if (error.failed() || !extents || extents->height <= 0) {
+                return false;
+            }
+            if (extents->y < shown->origin.y ||
+                extents->y + extents->height > shown->origin.y + shown->size.height) {
+                desktop_->xdotool({"mousemove", middle.substr(0, middle.find(' ')),
+                                   middle.substr(middle.find(' ') + 1), "click", "5"});
+                return false;
+            }
+            overLine50 =
+                Point{extents->x + extents->width / 2.0, extents->y + extents->height / 2.0};
+            return true;
+        },
+        patience));
+    GErrorSlot error;
+    atspi_text_remove_selection(text.get(), 0, error.out());
+
+    // What the sentence step adds to a capture: asked of the element the hit test found.
+    const auto element = accessibility_->createSystemWide().copyElementAtPosition(
+        static_cast<float>(overLine50->x), static_cast<float>(overLine50->y));
+    ASSERT_TRUE(element);
+    const auto stepStart = requestCount();
+    const auto index = element->characterIndexAtPosition(static_cast<float>(overLine50->x),
+                                                         static_cast<float>(overLine50->y));
+    ASSERT_TRUE(index);
+    EXPECT_EQ(element->textUnitAtIndex(AXTextUnit::sentence, *index),
+              u"Line 50 says its own thing. ");
+    std::cout << "sentence step: " << requestCount() - stepStart << " requests\n";
+
+    const auto before = requestCount();
+    const auto start = SteadyClock::now();
+    std::optional<std::u16string> captured;
+    // Mousepad may answer the first request of a new document late on a loaded machine.
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            captured = captureAt(*overLine50);
+            return captured == u"Line 50 says its own thing.";
+        },
+        patience))
+        << (captured ? toUtf8(*captured) : "no text");
+    std::cout << "sentence capture over line 50: " << requestCount() - before << " requests, "
+              << millisecondsSince(start) << " ms\n";
+}
+
+} // namespace
+} // namespace velquin

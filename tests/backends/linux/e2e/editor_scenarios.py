@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Scenarios of velquin in a text editor on the test desktop (mousepad, gedit, FeatherPad, a
 Firefox text area): a selected word alone is translated, left Option pastes the translation over
-it, with nothing selected the document's text is translated, a menu bar item's title is, and the
+it, with nothing selected the sentence under the pointer is translated, a menu bar item's title is, and the
 user's clipboard is intact after each. Also gedit's ☰ menu and its Preferences dialog, a notebook of pages of check
 boxes."""
 
@@ -21,6 +21,8 @@ import gesture  # noqa: E402
 WORD = "world"
 MENU = "File"
 MENU_BARS = ("mousepad", "FeatherPad")  # gedit has none
+# Qt 5's text views answer no character at a point.
+NO_CHARACTER_AT_POINT = ("FeatherPad",)
 WAIT = scenarios.desktop_checks.WAIT
 
 
@@ -34,8 +36,8 @@ class EditorScenarios:
         self.session.run("%s: a selected word" % self.name, self.check_selected_word)
         self.session.run("%s: left Option pastes over the selection" % self.name,
                          self.check_paste_over_selection)
-        self.session.run("%s: no selection, the document's text" % self.name,
-                         self.check_document_text)
+        self.session.run("%s: no selection, the sentence under the pointer" % self.name,
+                         self.check_sentence_under_pointer)
         if self.name in MENU_BARS:
             self.session.run("%s: a menu bar item's title" % self.name, self.check_menu_title)
 
@@ -76,17 +78,20 @@ class EditorScenarios:
             passed("left Option put the translation over the selection: %r" % expected.strip())
             self.session.check_clipboard_kept("pasting")
 
-    def check_document_text(self):
+    def check_sentence_under_pointer(self):
         self.editor.bring_to_front()
         self.editor.clear_selection()
         text = self.editor.text()
         x, y = self.editor.character_point(2)
+        # The document holds two sentences; where no character can be told, its whole text.
+        expected = text if self.name in NO_CHARACTER_AT_POINT else text[:text.index(". ") + 1]
         gesture.move_pointer(x, y)
-        passed("nothing selected in %s, pointer over its document at %d,%d" % (self.name, x, y))
+        passed("nothing selected in %s, pointer over its first sentence at %d,%d" %
+               (self.name, x, y))
         with self.session.user_clipboard():
-            self.session.gesture_until(translation(text))
-            self.session.check_sent_alone(text)
-            self.session.check_clipboard_kept("capturing the document")
+            self.session.gesture_until(translation(expected))
+            self.session.check_sent_alone(expected)
+            self.session.check_clipboard_kept("capturing the sentence")
 
     def check_menu_title(self):
         self.editor.bring_to_front()

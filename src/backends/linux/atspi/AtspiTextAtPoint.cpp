@@ -1,0 +1,104 @@
+#include "backends/linux/atspi/AtspiTextAtPoint.h"
+
+#include "backends/linux/atspi/AtspiQueries.h"
+#include "backends/linux/atspi/AtspiRequests.h"
+#include "backends/linux/atspi/TextUnitBoundaries.h"
+
+#include <cmath>
+#include <memory>
+
+namespace velquin {
+namespace {
+
+using TextRef = GObjectRef<AtspiText>;
+
+// Around the pointer, more than is ever shown of one sentence.
+constexpr gint contextCharacters = 2000;
+
+std::optional<QString> textBetween(AtspiText* text, gint start, gint end) {
+    GErrorSlot error;
+    const std::unique_ptr<gchar, decltype(&g_free)> content(
+        atspi_text_get_text(text, start, end, error.out()), g_free);
+    if (error.failed() || !content) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(content.get());
+}
+
+std::optional<QString> toolkitSentence(AtspiText* text, gint offset) {
+    GErrorSlot error;
+    const std::unique_ptr<AtspiTextRange, void (*)(AtspiTextRange*)> range(
+        atspi_text_get_string_at_offset(text, offset, ATSPI_TEXT_GRANULARITY_SENTENCE, error.out()),
+        [](AtspiTextRange* owned) { g_boxed_free(ATSPI_TYPE_TEXT_RANGE, owned); });
+    // Toolkits without sentences answer an empty range; Gecko one that ends before the offset.
+    if (error.failed() || !range || range->content == nullptr || range->start_offset > offset ||
+        range->end_offset <= offset || *range->content == '\0') {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(range->content);
+}
+
+std::optional<QString> unitFromContext(AtspiText* text, AXTextUnit unit, gint offset) {
+    GErrorSlot error;
+    const auto count = atspi_text_get_character_count(text, error.out());
+    if (error.failed() || offset > count) {
+        return std::nullopt;
+    }
+    // Gecko answers nothing for a range that runs past the text's end.
+    const auto before = textBetween(text, std::max(0, offset - contextCharacters), offset);
+    const auto after =
+        before ? textBetween(text, offset, offset + std::min(contextCharacters, count - offset))
+               : std::nullopt;
+    if (!after) {
+        return std::nullopt;
+    }
+    return textUnitAround(unit, *before, *after);
+}
+
+} // namespace
+
+std::optional<gint> characterOffsetAtPoint(AtspiAccessible* accessible, Point rootPoint) {
+    return askApplicationOf(accessible, [&]() -> std::optional<gint> {
+        const auto text = TextRef::adopt(atspi_accessible_get_text_iface(accessible));
+        if (!text) {
+            return std::nullopt;
+        }
+        const auto x = static_cast<gint>(std::floor(rootPoint.x));
+        const auto y = static_cast<gint>(std::floor(rootPoint.y));
+        GErrorSlot error;
+        const auto offset =
+            atspi_text_get_offset_at_point(text.get(), x, y, ATSPI_COORD_TYPE_SCREEN, error.out());
+        if (error.failed() || offset < 0) {
+            return std::nullopt;
+        }
+        const std::unique_ptr<AtspiRect, decltype(&g_free)> extents(
+            atspi_text_get_character_extents(text.get(), offset, ATSPI_COORD_TYPE_SCREEN,
+                                             error.out()),
+            g_free);
+        if (error.failed() || !extents) {
+            return std::nullopt;
+        }
+        // A row without height cannot be checked; a point above or below it is on another.
+        const bool outsideRow =
+            extents->height > 0 && (y < extents->y || y >= extents->y + extents->height);
+        return outsideRow ? std::nullopt : std::optional<gint>(offset);
+    });
+}
+
+std::optional<std::u16string> textUnitAtOffset(AtspiAccessible* accessible, AXTextUnit unit,
+                                               gint offset) {
+    return askApplicationOf(accessible, [&]() -> std::optional<std::u16string> {
+        const auto text = TextRef::adopt(atspi_accessible_get_text_iface(accessible));
+        if (!text) {
+            return std::nullopt;
+        }
+        auto found =
+            unit == AXTextUnit::sentence ? toolkitSentence(text.get(), offset) : std::nullopt;
+        if (!found) {
+            found = unitFromContext(text.get(), unit, offset);
+        }
+        return found ? std::optional<std::u16string>(found->toStdU16String()) : std::nullopt;
+    });
+}
+
+} // namespace velquin
