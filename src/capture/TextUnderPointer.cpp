@@ -75,7 +75,7 @@ std::optional<std::u16string> AccessibilityManager::getStringForCurrentUIElement
     }
     // Of a long text, what the user points at rather than its beginning.
     if (auto pointedAt = textUnitUnderPointer(remembered, position)) {
-        return pointedAt;
+        return std::move(pointedAt->text);
     }
     return longest;
 }

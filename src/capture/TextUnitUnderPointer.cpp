@@ -17,7 +17,7 @@ bool holdsOnlyThisSentence(const AXUIElement& element, const std::u16string& sen
 
 } // namespace
 
-std::optional<std::u16string> textUnitUnderPointer(const AXUIElement& element, Point position) {
+std::optional<PointedAtText> textUnitUnderPointer(const AXUIElement& element, Point position) {
     const auto index = element.characterIndexAtPosition(static_cast<float>(position.x),
                                                         static_cast<float>(position.y));
     if (!index) {
@@ -32,10 +32,13 @@ std::optional<std::u16string> textUnitUnderPointer(const AXUIElement& element, P
         return std::nullopt;
     }
     auto text = std::optional<std::u16string>(trimmingWhitespaceAndNewlines(*unit));
-    if (!containsLetters(text) || (!terminal && holdsOnlyThisSentence(element, *text))) {
+    if (!containsLetters(text)) {
+        return PointedAtText{};
+    }
+    if (!terminal && holdsOnlyThisSentence(element, *text)) {
         return std::nullopt;
     }
-    return text;
+    return PointedAtText{std::move(text)};
 }
 
 } // namespace velquin

@@ -62,6 +62,14 @@ TEST_F(SentenceUnderPointerTest, TheSentenceAtTheCharacterUnderThePointer) {
     EXPECT_EQ(editor.copyItem().pressCount(), 0);
 }
 
+// What lies under the pointer has no letter: nothing to translate, not the whole text instead.
+TEST_F(SentenceUnderPointerTest, ASentenceWithoutLettersIsNoText) {
+    show(u"12. 34. Some fine words.", {{0, 4}, {4, 4}, {8, 16}});
+    pointAtUnit(1);
+    EXPECT_EQ(capture(), std::nullopt);
+    EXPECT_EQ(processedElement().get(), view);
+}
+
 // Where the sentence cannot be had, or is all there is, the element's texts decide as before.
 TEST_F(SentenceUnderPointerTest, OtherwiseTheElementsTextsDecide) {
     struct Case {
@@ -81,11 +89,6 @@ TEST_F(SentenceUnderPointerTest, OtherwiseTheElementsTextsDecide) {
          u"  A long sentence here.\n"},
         {"no character under the pointer", threeSentences, threeRanges, {145, 400}, threeSentences},
         {"the toolkit tells no sentence", threeSentences, {}, {145, 160}, threeSentences},
-        {"a sentence without letters",
-         u"12. 34. Some fine words.",
-         {{0, 4}, {4, 4}, {8, 16}},
-         {125, 160},
-         u"12. 34. Some fine words."},
     };
     for (const auto& testCase : cases) {
         show(testCase.text, testCase.sentences);
@@ -156,9 +159,9 @@ TEST_F(SentenceUnderPointerTest, InATerminalTheLineUnderThePointer) {
     pointAtUnit(14);
     EXPECT_EQ(capture(), u"built fine. all good");
     EXPECT_EQ(processedElement().get(), &terminal);
-    // An empty row has no letter to translate: the screen's texts decide, as where no line is told.
+    // An empty row has nothing to translate, rather than the whole screen.
     pointAtUnit(32);
-    EXPECT_EQ(capture(), screen);
+    EXPECT_EQ(capture(), std::nullopt);
 }
 
 } // namespace
