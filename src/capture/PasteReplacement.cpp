@@ -21,7 +21,7 @@ bool AccessibilityManager::clickPasteMenuCommandForApplicationThatContainsAXElem
         log.write("Nothing pasted: the application of the last capture does not answer");
         return false;
     }
-    return insertText(*application, element, andPasteText);
+    return insertText(*application, {element, std::nullopt}, andPasteText);
 }
 
 bool AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
@@ -31,7 +31,7 @@ bool AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
         Platform::current().log->write("Nothing pasted: no application has the keyboard focus");
         return false;
     }
-    return insertText(*element, focusedElement, andPasteText);
+    return insertText(*element, {std::nullopt, focusedElement}, andPasteText);
 }
 
 } // namespace velquin

@@ -19,7 +19,9 @@ std::optional<std::u16string> readSelectedText(const AXUIElement& element) {
     const auto focused = application ? focusedElementOf(*application) : std::nullopt;
     auto ofFocused =
         focused ? asString(focused->copyAttributeValue(AXAttribute::selectedText)) : std::nullopt;
-    return ofFocused ? ofFocused : own;
+    // Nothing selected is no selection: the Copy command may still know what to copy (the row of
+    // a list).
+    return ofFocused && !ofFocused->empty() ? ofFocused : std::nullopt;
 }
 
 } // namespace velquin

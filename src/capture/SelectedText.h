@@ -12,8 +12,8 @@ std::optional<AXUIElement> focusedElementOf(const AXUIElement& application);
 
 // The selection of the application that holds `element`, read from the application itself with
 // no Copy press and no pasteboard traffic: the element's own selection when it has one, else the
-// selection of the application's focused element. Empty when a selection could be read and
-// nothing is selected; no value when none can be read at all.
+// selection of the application's focused element. No value when nothing is selected, as when
+// none can be read at all.
 std::optional<std::u16string> readSelectedText(const AXUIElement& element);
 
 } // namespace velquin

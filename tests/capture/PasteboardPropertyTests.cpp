@@ -49,7 +49,8 @@ TEST_F(PasteboardPropertyTest, ThousandsOfCapturesAndPastesGiveBackExactlyTheUse
         ASSERT_EQ(AccessibilityManager::getStringForCurrentUIElement(),
                   selected ? u"Hello" : u"Hello world")
             << round;
-        ASSERT_EQ(desktop.pasteboard.items(), restored(items)) << round;
+        // With nothing selected the editor's Copy is disabled, and nothing touched the items.
+        ASSERT_EQ(desktop.pasteboard.items(), selected ? restored(items) : items) << round;
 
         AccessibilityManager::clickPasteMenuCommandForApplicationThatContainsAXElement(u"Hallo");
         ASSERT_EQ(editor.text(), selected ? u"Hallo world" : u"HalloHello world") << round;

@@ -89,10 +89,13 @@ TEST_F(SelectionAndInsertionTest, WithoutEditableTextThePasteCommandThenTheKeyst
     // pasteboard while it reads it, and the user's items come back afterwards.
     editor.pasteItem().set(AXAttribute::enabled, {AXNumber{std::int64_t{0}}});
     std::vector<std::vector<SimPasteboardItem>> seen;
-    desktop.keyEventPoster.listen(
-        editor.pid(), [&](const KeyEvent&) { seen.push_back(desktop.pasteboard.items()); });
+    desktop.keyEventPoster.listen(editor.pid(), [&](const KeyEvent&) {
+        seen.push_back(desktop.pasteboard.items());
+        editor.replaceSelection(desktop.pasteboard.readStrings()->front());
+    });
     EXPECT_TRUE(AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
         root.element(), u"!", std::nullopt));
+    EXPECT_EQ(editor.text(), u"Hallo! world");
     ASSERT_EQ(desktop.keyEventPoster.posted().size(), 1u);
     const auto& posted = desktop.keyEventPoster.posted().front();
     EXPECT_EQ(posted.pid, editor.pid());
@@ -107,26 +110,166 @@ TEST_F(SelectionAndInsertionTest, WithoutEditableTextThePasteCommandThenTheKeyst
     const auto uptime = desktop.runLoop.uptime();
     EXPECT_FALSE(AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
         root.element(), u"?", std::nullopt));
-    EXPECT_EQ(editor.text(), u"Hallo world");
+    EXPECT_TRUE(desktop.log.contains("Nothing pasted: the paste keystroke could not be sent"));
+    EXPECT_EQ(editor.text(), u"Hallo! world");
     EXPECT_EQ(desktop.runLoop.uptime(), uptime);
     EXPECT_EQ(desktop.pasteboard.items(), restored(userItems()));
 }
 
+// Wherever the user could type: an address bar (a combo box), an editable page area, a section
+// of a mail body; with no EditableText and no Paste command, the keystroke puts the text there.
+TEST_F(SelectionAndInsertionTest, AnyEditableFocusedElementTakesThePasteKeystroke) {
+    editor.pasteItem().set(AXAttribute::enabled, {AXNumber{std::int64_t{0}}});
+    for (const char16_t* role : {u"AXPopUpButton", u"AXWebArea", u"AXGroup", u"AXTextField"}) {
+        SCOPED_TRACE(toUtf8(role));
+        std::u16string shown = u"https://";
+        auto& field = window->addChild(role).setComputed(
+            AXAttribute::value, [&shown] { return std::optional<AXValue>(AXValue{shown}); });
+        field.onSet(AXAttribute::value, [](const AXValue&) { return true; });
+        editor.setFocusedElement(&field);
+        desktop.keyEventPoster.listen(editor.pid(), [&](const KeyEvent&) {
+            shown += desktop.pasteboard.readStrings()->front();
+        });
+        EXPECT_TRUE(AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
+            root.element(), u"example.org", std::nullopt));
+        EXPECT_EQ(shown, u"https://example.org");
+        EXPECT_EQ(desktop.pasteboard.items(), restored(userItems()));
+        editor.setFocusedElement(nullptr);
+    }
+    EXPECT_EQ(desktop.keyEventPoster.posted().size(), 4u);
+}
+
+// An application may take the press or the keystroke and do nothing with it; where the focused
+// element shows its text, the paste counts only when the translation is there afterwards.
+TEST_F(SelectionAndInsertionTest, APasteCountsOnlyWhereTheTextShowsIt) {
+    view->onSet(AXAttribute::selectedText, [](const AXValue&) { return false; });
+    editor.pasteItem().onPress([] {});
+    EXPECT_FALSE(AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
+        root.element(), u"Hallo", std::nullopt));
+    EXPECT_TRUE(
+        desktop.log.contains("Nothing pasted: the Paste command left the focused text as it was"));
+    EXPECT_TRUE(desktop.keyEventPoster.posted().empty());
+
+    editor.pasteItem().set(AXAttribute::enabled, {AXNumber{std::int64_t{0}}});
+    EXPECT_FALSE(AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
+        root.element(), u"Hallo", std::nullopt));
+    EXPECT_TRUE(desktop.log.contains(
+        "Nothing pasted: the paste keystroke left the focused text as it was"));
+    EXPECT_EQ(editor.text(), u"Hello world");
+
+    // The same translation over the same selected text changes nothing and is in place.
+    editor.setDocument(u"Hallo world", 0, 5);
+    EXPECT_TRUE(AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
+        root.element(), u"Hallo", std::nullopt));
+
+    // A focused element that shows no text is taken on trust.
+    view->remove(AXAttribute::value);
+    EXPECT_TRUE(AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
+        root.element(), u"Hallo", std::nullopt));
+    EXPECT_EQ(desktop.pasteboard.items(), restored(userItems()));
+}
+
+// Caret in field B, pointer over field A: with nothing selected the paste goes where the user
+// types, B; a selection in A is what the translation replaces.
+TEST_F(SelectionAndInsertionTest, WithNothingSelectedTheFocusedElementTakesThePaste) {
+    struct Field {
+        SimElement* element = nullptr;
+        std::u16string text;
+        std::u16string selected;
+    };
+    Field a{nullptr, u"Name", u""};
+    Field b{nullptr, u"City", u""};
+    double x = 300;
+    for (auto* field : {&a, &b}) {
+        field->element =
+            &window->addChild(AXRole::textField)
+                 .setFrame({{x, 680}, {100, 20}})
+                 .setComputed(AXAttribute::value,
+                              [field] { return std::optional<AXValue>(AXValue{field->text}); })
+                 .setComputed(AXAttribute::selectedText,
+                              [field] { return std::optional<AXValue>(AXValue{field->selected}); });
+        field->element->onSet(AXAttribute::selectedText, [field](const AXValue& value) {
+            field->text += *value.get<std::u16string>();
+            field->selected.clear();
+            return true;
+        });
+        x += 200;
+    }
+    editor.setDocument(u"", 0, 0);
+    editor.setFocusedElement(b.element);
+    pointAt({350, 690});
+    ASSERT_EQ(AccessibilityManager::getStringForCurrentUIElement(), u"Name");
+
+    EXPECT_TRUE(
+        AccessibilityManager::clickPasteMenuCommandForApplicationThatContainsAXElement(u"!"));
+    EXPECT_EQ(a.text, u"Name");
+    EXPECT_EQ(b.text, u"City!");
+
+    a.selected = u"Name";
+    EXPECT_TRUE(
+        AccessibilityManager::clickPasteMenuCommandForApplicationThatContainsAXElement(u"?"));
+    EXPECT_EQ(a.text, u"Name?");
+    EXPECT_EQ(b.text, u"City!");
+}
+
+// A focused list reads no text selection, but its Copy copies the selected row: an empty
+// selection is no selection, and the Copy step runs.
+TEST_F(SelectionAndInsertionTest, AnEmptySelectionLeavesTheCopyStepToRun) {
+    auto& list = window->addChild(u"AXList")
+                     .set(AXAttribute::selectedText, AXValue{std::u16string()})
+                     .setFrame({{300, 680}, {100, 20}});
+    editor.setFocusedElement(&list);
+    editor.setDocument(u"", 0, 0);
+    editor.copyItem().set(AXAttribute::enabled, {AXNumber{std::int64_t{1}}}).onPress([this] {
+        desktop.pasteboard.writeAsAnotherApplication({SimPasteboard::stringItem(u"Row 2")});
+    });
+    pointAt({150, 670});
+    EXPECT_EQ(AccessibilityManager::getStringForCurrentUIElement(), u"Row 2");
+    EXPECT_EQ(editor.copyItem().pressCount(), 1);
+    EXPECT_EQ(desktop.pasteboard.items(), restored(userItems()));
+}
+
+// Each reason a paste cannot happen is said as it is.
 TEST_F(SelectionAndInsertionTest, NothingToPasteIntoIsReportedNotPretendedAway) {
     const auto changeCount = desktop.pasteboard.changeCount();
     EXPECT_FALSE(AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
         std::nullopt, u"Hallo", std::nullopt));
     EXPECT_TRUE(desktop.log.contains("Nothing pasted: no application has the keyboard focus"));
 
-    // A terminal-like element in front: no editable text, no Paste command, no keystroke.
     editor.pasteItem().set(AXAttribute::enabled, {AXNumber{std::int64_t{0}}});
-    auto& terminal = window->addChild(u"AXUnknown");
+    auto& terminal = window->addChild(AXRole::terminal);
     terminal.onSet(AXAttribute::value, [](const AXValue&) { return false; });
-    editor.setFocusedElement(&terminal);
+    auto& list = window->addChild(u"AXList");
+    struct Case {
+        const char* name;
+        SimElement* focused;
+        std::string log;
+    };
+    const Case cases[] = {
+        {"a terminal", &terminal,
+         "Nothing pasted: the focused element is a terminal, which would take the paste "
+         "keystroke as input"},
+        {"a list", &list,
+         "Nothing pasted: Editor has no enabled Paste command and its focused element is not "
+         "editable"},
+        {"no focused element", nullptr,
+         "Nothing pasted: Editor has no enabled Paste command and no focused element"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.setFocusedElement(c.focused);
+        EXPECT_FALSE(AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
+            root.element(), u"x", std::nullopt));
+        EXPECT_TRUE(desktop.log.contains(c.log));
+    }
+
+    // A program whose window has the focus but which offers no elements (on Linux: not on the
+    // accessibility bus, as xterm).
+    root.remove(AXAttribute::focusedUIElement);
     EXPECT_FALSE(AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
         root.element(), u"x", std::nullopt));
-    EXPECT_TRUE(desktop.log.contains("Nothing pasted: the application takes no text, has no "
-                                     "enabled Paste command and no focused text to paste into"));
+    EXPECT_TRUE(desktop.log.contains("Nothing pasted: Editor is not on the accessibility bus"));
+
     EXPECT_TRUE(desktop.keyEventPoster.posted().empty());
     EXPECT_EQ(editor.text(), u"Hello world");
     expectUntouched(changeCount, 0);

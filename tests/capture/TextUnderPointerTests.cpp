@@ -83,6 +83,8 @@ TEST_F(TextUnderPointerTest, TheLongestAttributeTextWithALetterWinsTheEarlierOnA
 
 TEST_F(TextUnderPointerTest, WithNothingUnderThePointerTheFocusedWindowIsTaken) {
     editor.setDocument(u"Hello world", 0, 0);
+    // Enabled, as some applications keep it with nothing selected.
+    editor.copyItem().set(AXAttribute::enabled, {AXNumber{std::int64_t{1}}});
     root.set(AXAttribute::focusedWindow, {window->element()});
     pointAt(nowhere);
 

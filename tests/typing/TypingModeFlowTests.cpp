@@ -217,8 +217,8 @@ TEST_F(TypingModeTest, EnterThatPastesNothingSaysWhyAndSendsNoPastedEvent) {
     EXPECT_EQ(editor.text(), u"Dear ");
     EXPECT_EQ(events("pastedSpotlightTranslation"), 0);
     EXPECT_FALSE(desktop.log.contains("Pasted Hallo"));
-    EXPECT_TRUE(desktop.log.contains("Nothing pasted: the application takes no text, has no "
-                                     "enabled Paste command and no focused text to paste into"));
+    EXPECT_TRUE(desktop.log.contains(
+        "Nothing pasted: Editor has no enabled Paste command and no focused element"));
 }
 
 TEST_F(TypingModeTest, EnterWithoutATranslationAsksForOneAtOnce) {

@@ -12,6 +12,8 @@ SimApplication::SimApplication(SimRunLoop& runLoop, SimPasteboard& pasteboard, i
     , root_(std::make_shared<SimElement>(process_, std::weak_ptr<SimElement>(),
                                          AXRole::application)) {
     root_->set(AXAttribute::title, AXValue{std::move(name)});
+    // Every application lists its focused element, also while it has none.
+    setFocusedElement(nullptr);
 }
 
 SimElement& SimApplication::addWindow(std::u16string title, Rect frame) {
@@ -48,7 +50,18 @@ void SimApplication::addEditMenus() {
     auto& edit = addMenu(menuBar, u"Edit");
     editMenu_ = &edit;
     addMenuItem(edit, u"Cut", u"X", 0, true);
-    copyItem_ = &addMenuItem(edit, u"Copy", u"C", 0, true).onPress([this] { copySelection(); });
+    // Enabled while there is something to copy, as editors keep it.
+    copyItem_ =
+        &addMenuItem(edit, u"Copy", u"C", 0, true)
+             .remove(AXAttribute::enabled)
+             .setComputed(AXAttribute::enabled,
+                          [this]() -> std::optional<AXValue> {
+                              const bool secret = focusedElement_.lock() == passwordField_.lock() &&
+                                                  !passwordField_.expired();
+                              return AXValue{
+                                  AXNumber{std::int64_t{selectionLength_ > 0 || secret ? 1 : 0}}};
+                          })
+             .onPress([this] { copySelection(); });
     pasteItem_ =
         &addMenuItem(edit, u"Paste", u"V", 0, true).onPress([this] { pasteOverSelection(); });
     addMenuItem(edit, u"Select All", u"A", 0, true);

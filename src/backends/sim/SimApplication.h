@@ -30,7 +30,8 @@ public:
     static SimElement& addMenuItem(SimElement& menu, std::u16string title, std::u16string cmdChar,
                                    std::int64_t cmdModifiers, bool enabled);
     // A menu bar with the menus of an editor, the fourth (Edit) holding Copy (Command-C) and
-    // Paste (Command-V) wired to the document; both enabled.
+    // Paste (Command-V) wired to the document; Paste enabled, Copy while the document has a
+    // selection or the password field has the focus.
     void addEditMenus();
     SimElement& editMenu() { return *editMenu_; }
     SimElement& copyItem() { return *copyItem_; }

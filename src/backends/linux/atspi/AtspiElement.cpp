@@ -378,8 +378,8 @@ bool AtspiElement::performAction(std::string_view action) const {
         isSilentApplication(accessible_.get())) {
         return false;
     }
-    const auto click = actionIndex(accessible_.get(), "click");
-    return click && doAction(accessible_.get(), *click);
+    const auto press = pressActionIndex(accessible_.get());
+    return press && doAction(accessible_.get(), *press);
 }
 
 std::optional<AXUIElement> AtspiElement::copyElementAtPosition(float, float) const {
@@ -409,8 +409,17 @@ bool AtspiElement::isAttributeSettable(std::string_view attribute) const {
         isSilentApplication(accessible_.get())) {
         return false;
     }
+    // A terminal may say it is editable, but takes any text given to it as input.
     const auto role = cachedRole();
-    return role && answersAttribute(*role, attribute) && isEditableText(accessible_.get());
+    if (!role || *role == ATSPI_ROLE_TERMINAL || !answersAttribute(*role, attribute)) {
+        return false;
+    }
+    // Wherever the user could type, whatever the role and whether or not the toolkit offers
+    // EditableText (Chromium, KTextEditor): the paste keystroke reaches it there.
+    if (attribute == AXAttribute::value) {
+        return hasState(accessible_.get(), ATSPI_STATE_EDITABLE).value_or(false);
+    }
+    return isEditableText(accessible_.get());
 }
 
 bool AtspiElement::setAttributeValue(std::string_view attribute, const AXValue& value) const {

@@ -7,9 +7,9 @@
 namespace velquin {
 namespace {
 
-// The process of the client window that holds the X input focus: the focus window or its
-// nearest ancestor with WM_STATE, or without a window manager the child of the root it is in.
-std::optional<int> inputFocusPid(const XcbConnection& x11) {
+// The client window that holds the X input focus: the focus window or its nearest ancestor with
+// WM_STATE, or without a window manager the child of the root it is in.
+std::optional<xcb_window_t> inputFocusClient(const XcbConnection& x11) {
     xcb_connection_t* connection = x11.get();
     if (connection == nullptr) {
         return std::nullopt;
@@ -21,7 +21,24 @@ std::optional<int> inputFocusPid(const XcbConnection& x11) {
     }
     const auto ancestry = ancestryOf(connection, focus->focus, x11.atom("WM_STATE"));
     const xcb_window_t window = ancestry.client != XCB_NONE ? ancestry.client : ancestry.topLevel;
-    return window != XCB_NONE ? windowPid(x11, window) : std::nullopt;
+    return window != XCB_NONE ? std::optional<xcb_window_t>(window) : std::nullopt;
+}
+
+// The window manager's active window; when there is none, or it is one of ours, the window with
+// the X input focus.
+std::optional<FocusedClient> focusedClient(const XcbConnection& x11, int ownPid) {
+    if (x11.get() == nullptr) {
+        return std::nullopt;
+    }
+    // The window manager names one of our windows for a moment after it closed, and some
+    // applications never get named without a window manager.
+    for (const auto& window : {activeWindow(x11), inputFocusClient(x11)}) {
+        const auto pid = window ? windowPid(x11, *window) : std::nullopt;
+        if (pid && *pid != ownPid) {
+            return FocusedClient{*window, *pid};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -60,22 +77,15 @@ AccessibleRef activeWindowOf(AtspiAccessible* application) {
     return {};
 }
 
-AccessibleRef focusedApplication(const XcbConnection& x11, int ownPid) {
-    if (x11.get() != nullptr) {
-        const auto window = activeWindow(x11);
-        std::optional<int> pid = window ? windowPid(x11, *window) : std::nullopt;
-        // The window manager names one of our windows for a moment after it closed, and some
-        // applications never get named without a window manager.
-        if (!pid || *pid == ownPid) {
-            pid = inputFocusPid(x11);
-        }
-        if (pid && *pid != ownPid) {
-            return applicationOfPid(*pid, ownPid);
-        }
+KeyboardFocus keyboardFocus(const XcbConnection& x11, int ownPid) {
+    if (const auto client = focusedClient(x11, ownPid)) {
+        auto application = applicationOfPid(client->pid, ownPid);
+        return application ? KeyboardFocus{std::move(application), std::nullopt}
+                           : KeyboardFocus{{}, client};
     }
     for (auto& application : otherApplications(ownPid)) {
         if (activeWindowOf(application.get())) {
-            return std::move(application);
+            return {std::move(application), std::nullopt};
         }
     }
     return {};

@@ -13,9 +13,20 @@ AccessibleRef applicationOfPid(int pid, int ownPid);
 // The application window that has the keyboard focus (state active); null when none has.
 AccessibleRef activeWindowOf(AtspiAccessible* application);
 
-// The application of the window manager's active window; when there is none, or it is one of
-// ours, the application of the window with the X input focus; else the one whose window is
-// active.
-AccessibleRef focusedApplication(const XcbConnection& x11, int ownPid);
+// A top-level client window of another process.
+struct FocusedClient {
+    xcb_window_t window = XCB_NONE;
+    int pid = 0;
+};
+
+// Where the keyboard focus is: the window manager's active window, or when there is none or it
+// is one of ours, the window with the X input focus. Its application when that is on the bus;
+// else the window itself, whose program is not (xterm). Without either window, the application
+// whose window is active; neither when none is.
+struct KeyboardFocus {
+    AccessibleRef application;
+    std::optional<FocusedClient> clientOffTheBus;
+};
+KeyboardFocus keyboardFocus(const XcbConnection& x11, int ownPid);
 
 } // namespace velquin

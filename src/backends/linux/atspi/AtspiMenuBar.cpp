@@ -67,9 +67,19 @@ std::optional<std::size_t> findEditMenu(const std::vector<AccessibleRef>& menus)
     return std::nullopt;
 }
 
+std::optional<int> pressActionIndex(AtspiAccessible* item) {
+    // GTK's name, Qt's, and what some bridges write in lower case.
+    for (const char* name : {"click", "Press", "press"}) {
+        if (const auto index = actionIndex(item, name)) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> acceleratorBindingOf(AtspiAccessible* item) {
-    const auto click = actionIndex(item, "click");
-    return click ? keyBindingOf(item, *click) : std::nullopt;
+    const auto press = pressActionIndex(item);
+    return press ? keyBindingOf(item, *press) : std::nullopt;
 }
 
 } // namespace velquin

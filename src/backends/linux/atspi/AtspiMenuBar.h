@@ -18,7 +18,11 @@ FoundMenuBar findMenuBar(AtspiAccessible* application);
 // Which of the menus holds Copy or Paste, known by their accelerators Control+C and Control+V.
 std::optional<std::size_t> findEditMenu(const std::vector<AccessibleRef>& menus);
 
-// The item's accelerator as libatspi gives it, from its "click" action.
+// The index of the action that presses the item, whatever its toolkit calls it ("click" in
+// GTK, "Press" in Qt).
+std::optional<int> pressActionIndex(AtspiAccessible* item);
+
+// The item's accelerator as libatspi gives it, from its press action.
 std::optional<std::string> acceleratorBindingOf(AtspiAccessible* item);
 
 } // namespace velquin

@@ -53,11 +53,16 @@ AtspiSystemWideElement::copyAttributeValue(std::string_view attribute) const {
     if (!connected_ || attribute != AXAttribute::focusedApplication) {
         return std::nullopt;
     }
-    auto application = focusedApplication(*x11_, ownPid_);
-    if (!application) {
-        return std::nullopt;
+    auto focus = keyboardFocus(*x11_, ownPid_);
+    if (focus.application) {
+        return AXValue{AtspiElement::handle(std::move(focus.application))};
     }
-    return AXValue{AtspiElement::handle(std::move(application))};
+    // Named as what it is, so that what cannot be done in it is said for the right reason.
+    if (focus.clientOffTheBus) {
+        return AXValue{X11ClientElement::handle(
+            {x11_, focus.clientOffTheBus->window, focus.clientOffTheBus->pid})};
+    }
+    return std::nullopt;
 }
 
 bool AtspiSystemWideElement::isAttributeSettable(std::string_view) const {

@@ -12,7 +12,8 @@ namespace velquin {
 
 // The element for the whole desktop: the focused application, and the element at a point,
 // found by choosing the X window there and descending into its application; a window whose
-// client is not on the bus is itself the element there. Windows of `ownPid` are looked through,
+// client is not on the bus is itself the element there, and such a client with the focus is
+// the focused application. Windows of `ownPid` are looked through,
 // never asked. Without the accessibility bus it answers nothing.
 //
 // A capture holds one such element from its start to its end; with VELQUIN_CAPTURE_STATS=1 in

@@ -22,8 +22,9 @@ inline constexpr std::int64_t control = 1 << 2;
 inline constexpr std::int64_t noCommand = 1 << 3;
 } // namespace MenuModifier
 
-// From an item's key binding, "mnemonic;mnemonic-path;accelerator" ("c;<Alt>e:c;<Primary>c");
-// absent when the binding names no accelerator.
+// From an item's key binding: GTK's "mnemonic;mnemonic-path;accelerator"
+// ("c;<Alt>e:c;<Primary>c") or Qt's shortcut ("Ctrl+C"); absent when the binding names no
+// accelerator.
 std::optional<MenuAccelerator> parseMenuAccelerator(std::string_view keyBinding);
 
 } // namespace velquin

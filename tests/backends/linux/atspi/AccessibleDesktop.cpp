@@ -108,10 +108,18 @@ bool AccessibleDesktop::xdotool(std::vector<std::string> arguments) {
 }
 
 void AccessibleDesktop::ownPrimarySelection(const std::string& text) {
+    ownSelection("primary", text);
+}
+
+void AccessibleDesktop::ownClipboard(const std::string& text) {
+    ownSelection("clipboard", text);
+}
+
+void AccessibleDesktop::ownSelection(const std::string& selection, const std::string& text) {
     // xclip stays as the owner until another client takes the selection, or its group ends.
     selectionOwners_.push_back(std::make_unique<ChildProcess>(
-        std::vector<std::string>{"sh", "-c", "printf %s \"$0\" | xclip -selection primary -quiet",
-                                 text},
+        std::vector<std::string>{"sh", "-c", "printf %s \"$0\" | xclip -selection $1 -quiet", text,
+                                 selection},
         environment(), lifetime));
 }
 

@@ -43,11 +43,14 @@ public:
     std::unique_ptr<ChildProcess> startXterm(const std::string& title, const std::string& line);
     // Runs xdotool on the display; true when it succeeded.
     bool xdotool(std::vector<std::string> arguments);
-    // Another client (xclip) takes the PRIMARY selection with `text`, until the desktop goes.
+    // Another client (xclip) takes the PRIMARY selection, or the CLIPBOARD, with `text`, until
+    // the desktop goes or another client takes it.
     void ownPrimarySelection(const std::string& text);
+    void ownClipboard(const std::string& text);
 
 private:
     void startAccessibilityBus();
+    void ownSelection(const std::string& selection, const std::string& text);
     std::map<std::string, std::string> environment() const;
     std::filesystem::path writeDocument(const std::string& text);
 

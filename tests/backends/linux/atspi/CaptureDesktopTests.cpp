@@ -164,6 +164,39 @@ protected:
 std::unique_ptr<AccessibleDesktop> CaptureDesktopTest::desktop_;
 std::unique_ptr<AtspiAccessibility> CaptureDesktopTest::accessibility_;
 
+// xterm has the keyboard focus but is not on the bus: the typing mode's paste and the gesture's
+// say that, and no key is sent to it.
+TEST_F(CaptureDesktopTest, APasteIntoAProgramOffTheBusSaysWhyNothingWasPasted) {
+    const auto xterm = desktop_->startXterm("Off the bus", "some output");
+    ASSERT_TRUE(desktop_->xdotool(
+        {"search", "--sync", "--onlyvisible", "--class", "XTerm", "windowfocus", "--sync", "%1"}));
+    std::optional<AXUIElement> application;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            application = AccessibilityManager::getActiveApplicationElement();
+            return application && stringOf(*application, AXAttribute::title) == u"XTerm";
+        },
+        patience));
+    EXPECT_EQ(stringOf(*application, AXAttribute::role), AXRole::application);
+    EXPECT_FALSE(AccessibilityManager::clickPasteMenuCommandForApplicationAXElement(
+        application, u"Hallo", std::nullopt));
+    EXPECT_FALSE(sim.log.contains("Nothing pasted: no application has the keyboard focus"));
+    EXPECT_TRUE(sim.log.contains("Nothing pasted: XTerm is not on the accessibility bus"));
+
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            captureAt({100, 40});
+            const auto& element = AccessibilityManager::currentlyProcessedElement();
+            return element && stringOf(*element, AXAttribute::title) == u"Off the bus";
+        },
+        patience));
+    sim.log.clear();
+    EXPECT_FALSE(
+        AccessibilityManager::clickPasteMenuCommandForApplicationThatContainsAXElement(u"Hallo"));
+    EXPECT_TRUE(sim.log.contains("Nothing pasted: XTerm is not on the accessibility bus"));
+    EXPECT_TRUE(sim.keyEventPoster.posted().empty());
+}
+
 TEST_F(CaptureDesktopTest, AGtkPasswordEntryIsASecureFieldThatNoCaptureReads) {
     const auto entryWindow = desktop_->startPasswordEntry(secret);
     AccessibleRef entry;
@@ -322,7 +355,10 @@ namespace velquin {
 namespace {
 
 TEST_F(CaptureDesktopTest, TheMenuBarIsWalkedOnceAndThenOnlyCheckedWhileTheWindowsStay) {
-    const auto mousepad = startMousepad();
+    // Not waited for with captures: with nothing selected they search the menus for Copy.
+    const auto mousepad = desktop_->startMousepad(document);
+    ASSERT_TRUE(
+        pumpUntil([] { return static_cast<bool>(applicationNamed("mousepad")); }, patience));
     const auto application = AtspiElement::handle(applicationNamed("mousepad"));
     struct Search {
         std::vector<std::u16string> titles;

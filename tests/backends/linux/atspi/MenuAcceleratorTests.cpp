@@ -5,7 +5,9 @@
 namespace velquin {
 namespace {
 
-TEST(MenuAcceleratorTest, ReadsTheAcceleratorFieldOfTheKeyBinding) {
+// GTK's "mnemonic;mnemonic-path;accelerator", of which the last field counts, and Qt's shortcut
+// alone.
+TEST(MenuAcceleratorTest, ReadsTheAcceleratorOfGtkAndQtKeyBindings) {
     struct Case {
         const char* binding;
         std::optional<std::u16string> character;
@@ -20,6 +22,19 @@ TEST(MenuAcceleratorTest, ReadsTheAcceleratorFieldOfTheKeyBinding) {
         {"u;<Alt>e:m:u;<Alt>Up", std::nullopt, MenuModifier::option | MenuModifier::noCommand},
         {"d;<Alt>e:d;Delete", std::nullopt, MenuModifier::noCommand},
         {"c;;c", u"C", MenuModifier::noCommand},
+        {"Ctrl+V", u"V", 0},
+        {"Ctrl+c", u"C", 0},
+        {"Ctrl+Shift+V", u"V", MenuModifier::shift},
+        {"Shift+Ctrl+Z", u"Z", MenuModifier::shift},
+        {"Ctrl+Alt+V", u"V", MenuModifier::option},
+        {"Meta+Ctrl+V", u"V", MenuModifier::control},
+        // Two shortcuts: the first is the one the menu shows.
+        {"Ctrl+V, Shift+Ins", u"V", 0},
+        {"Ctrl++", u"+", 0},
+        {"Ctrl+;", u";", 0},
+        {"Shift+Ins", std::nullopt, MenuModifier::shift | MenuModifier::noCommand},
+        {"F11", std::nullopt, MenuModifier::noCommand},
+        {"V", u"V", MenuModifier::noCommand},
     };
     for (const auto& c : cases) {
         const auto accelerator = parseMenuAccelerator(c.binding);
@@ -30,8 +45,8 @@ TEST(MenuAcceleratorTest, ReadsTheAcceleratorFieldOfTheKeyBinding) {
 }
 
 TEST(MenuAcceleratorTest, BindingsWithoutAnAcceleratorGiveNone) {
-    for (const char* binding :
-         {"", "m;<Alt>e:m;", "<Alt>f;<Alt>f;", "c;<Alt>e:c", "c;;<Primary>", "c;;<Primary c"}) {
+    for (const char* binding : {"", "m;<Alt>e:m;", "<Alt>f;<Alt>f;", "c;<Alt>e:c", "c;;<Primary>",
+                                "c;;<Primary c", "Ctrl+", "Ctrl+Shift+"}) {
         EXPECT_FALSE(parseMenuAccelerator(binding)) << binding;
     }
 }

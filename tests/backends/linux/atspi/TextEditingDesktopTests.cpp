@@ -5,6 +5,7 @@
 #include "backends/linux/atspi/AtspiElement.h"
 #include "backends/linux/atspi/AtspiFocus.h"
 #include "backends/linux/atspi/X11Workspace.h"
+#include "capture/MenuCommandSearch.h"
 #include "platform/services/Text.h"
 
 #include <algorithm>
@@ -92,12 +93,16 @@ protected:
         ASSERT_GT(pid_, 0);
     }
 
-    // What a click on the window does; there is no window manager to ask.
+    // What a click on the window does; there is no window manager to ask. The search fails
+    // when a window it walks goes away meanwhile (the previous editor's, a clipboard owner's).
     void focusEditorWindow() const {
-        ASSERT_EQ(runToEnd({"xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                            std::to_string(pid_), ".", "windowfocus", "--sync"},
-                           desktop_->display().environment()),
-                  0);
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                return runToEnd({"xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                                 std::to_string(pid_), ".", "windowfocus", "--sync"},
+                                desktop_->display().environment()) == 0;
+            },
+            20s));
     }
 
     void doubleClick(int offset) const {
@@ -159,6 +164,42 @@ TEST_P(TextEditingTest, TheFocusedTextViewGivesItsSelectionAndReplacesIt) {
         [&] { return stringOf(textView, AXAttribute::value) == u"The slow é! brown fox"; }, 10s))
         << toUtf8(stringOf(textView, AXAttribute::value).value_or(u"(none)"));
     EXPECT_FALSE(textView.setAttributeValue(AXAttribute::selectedText, AXValue{AXNumber{1}}));
+}
+
+// Found by its accelerator and pressed by its action, whatever the toolkit calls them: GTK's
+// "click" and "<Primary>v", Qt's "Press" and "Ctrl+V". gedit has no menu bar.
+TEST_P(TextEditingTest, TheEditMenusPasteIsFoundAndPressedInEachToolkit) {
+    X11Workspace workspace(desktop_->display().name());
+    focusEditorWindow();
+    EXPECT_TRUE(workspace.waitUntilApplicationHasKeyboardFocus(pid_, 20));
+    desktop_->ownClipboard("pasted ");
+    const auto application = AtspiElement::handle(application_);
+    std::vector<AXUIElement> pasteItems;
+    const bool hasMenuBar = std::string_view(GetParam().program) != "gedit";
+    // Enabled once the editor has seen the clipboard's owner.
+    EXPECT_EQ(pumpUntil(
+                  [&] {
+                      pasteItems.clear();
+                      forEachMenuCommandItem(application, u"V", [&](const AXUIElement& item) {
+                          pasteItems.push_back(item);
+                      });
+                      return !pasteItems.empty();
+                  },
+                  hasMenuBar ? 10s : 1s),
+              hasMenuBar);
+    if (!hasMenuBar) {
+        return;
+    }
+    ASSERT_EQ(pasteItems.size(), 1u);
+    ASSERT_TRUE(pasteItems.front().performAction(AXAction::press));
+    const auto textView = AtspiElement::handle(textView_);
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            return stringOf(textView, AXAttribute::value).value_or(u"").find(u"pasted ") !=
+                   std::u16string::npos;
+        },
+        10s))
+        << toUtf8(stringOf(textView, AXAttribute::value).value_or(u"(none)"));
 }
 
 TEST_P(TextEditingTest, WaitingForTheEditorTimesOutWhileAnotherWindowKeepsTheFocus) {
