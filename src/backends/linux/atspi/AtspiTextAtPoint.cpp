@@ -2,6 +2,7 @@
 
 #include "backends/linux/atspi/AtspiQueries.h"
 #include "backends/linux/atspi/AtspiRequests.h"
+#include "backends/linux/atspi/AtspiTextSelection.h"
 #include "backends/linux/atspi/TextUnitBoundaries.h"
 
 #include <cmath>
@@ -14,16 +15,6 @@ using TextRef = GObjectRef<AtspiText>;
 
 // Around the pointer, more than is ever shown of one sentence.
 constexpr gint contextCharacters = 2000;
-
-std::optional<QString> textBetween(AtspiText* text, gint start, gint end) {
-    GErrorSlot error;
-    const std::unique_ptr<gchar, decltype(&g_free)> content(
-        atspi_text_get_text(text, start, end, error.out()), g_free);
-    if (error.failed() || !content) {
-        return std::nullopt;
-    }
-    return QString::fromUtf8(content.get());
-}
 
 std::optional<QString> toolkitSentence(AtspiText* text, gint offset) {
     GErrorSlot error;
@@ -52,7 +43,7 @@ std::optional<QString> unitFromContext(AtspiText* text, AXTextUnit unit, gint of
     if (!after) {
         return std::nullopt;
     }
-    return textUnitAround(unit, *before, *after);
+    return textUnitAround(unit, QString::fromStdString(*before), QString::fromStdString(*after));
 }
 
 } // namespace

@@ -61,16 +61,6 @@ gint insertionLength(AtspiAccessible* accessible, const std::string& utf8) {
     return static_cast<gint>(std::min<std::size_t>(length, G_MAXINT));
 }
 
-std::optional<std::string> textBetween(AtspiText* text, gint start, gint end) {
-    GErrorSlot error;
-    const std::unique_ptr<gchar, decltype(&g_free)> range(
-        atspi_text_get_text(text, start, end, error.out()), g_free);
-    if (error.failed() || !range) {
-        return std::nullopt;
-    }
-    return std::string(range.get());
-}
-
 // The characters of `utf8`, as the Text interface counts offsets.
 gint characterCount(const std::string& utf8) {
     const auto counted = std::count_if(utf8.begin(), utf8.end(), [](char byte) {
@@ -101,6 +91,16 @@ std::optional<TextAround> textAround(AtspiText* text, gint start, gint end) {
 }
 
 } // namespace
+
+std::optional<std::string> textBetween(AtspiText* text, gint start, gint end) {
+    GErrorSlot error;
+    const std::unique_ptr<gchar, decltype(&g_free)> range(
+        atspi_text_get_text(text, start, end, error.out()), g_free);
+    if (error.failed() || !range) {
+        return std::nullopt;
+    }
+    return std::string(range.get());
+}
 
 std::optional<std::string> selectedTextOf(AtspiAccessible* accessible) {
     return askApplicationOf(accessible, [&]() -> std::optional<std::string> {

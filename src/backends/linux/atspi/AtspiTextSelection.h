@@ -11,6 +11,9 @@ namespace velquin {
 // long the whole text is.
 std::optional<std::string> selectedTextOf(AtspiAccessible* accessible);
 
+// The text from character `start` to `end` (UTF-8); absent when the application did not answer.
+std::optional<std::string> textBetween(AtspiText* text, gint start, gint end);
+
 // Whether the element takes edits: it has the EditableText interface and says it is editable.
 bool isEditableText(AtspiAccessible* accessible);
 
