@@ -29,6 +29,10 @@ std::vector<std::string> linesOf(ChildProcess& program) {
         ended = program.waitForExit(0ms).has_value();
         return ended;
     });
+    // What it wrote just before it ended is still in the pipe.
+    while (const auto line = program.readLine(20ms)) {
+        lines.push_back(*line);
+    }
     return lines;
 }
 

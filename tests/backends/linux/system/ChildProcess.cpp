@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -82,7 +83,6 @@ ChildProcess::~ChildProcess() {
 }
 
 std::optional<std::string> ChildProcess::readLine(std::chrono::milliseconds wait) {
-    std::string line;
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (std::chrono::steady_clock::now() < deadline) {
         pollfd ready{output_, POLLIN, 0};
@@ -96,9 +96,9 @@ std::optional<std::string> ChildProcess::readLine(std::chrono::milliseconds wait
             return std::nullopt;
         }
         if (byte == '\n') {
-            return line;
+            return std::exchange(partialLine_, {});
         }
-        line.push_back(byte);
+        partialLine_.push_back(byte);
     }
     return std::nullopt;
 }

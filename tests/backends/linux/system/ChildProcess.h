@@ -22,7 +22,8 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     // Reads what the program writes to the descriptor that `{fd}` in its arguments stands for, up
-    // to the first line feed; empty when nothing came within `wait`.
+    // to the first line feed; empty when no whole line came within `wait`. A line cut by the
+    // deadline is kept and finished by the next call.
     std::optional<std::string> readLine(std::chrono::milliseconds wait);
     // Waits for the program to end by itself and gives its exit status; empty after `wait`.
     std::optional<int> waitForExit(std::chrono::milliseconds wait);
@@ -31,6 +32,7 @@ private:
     pid_t pid_ = -1;
     int output_ = -1;
     bool ended_ = false;
+    std::string partialLine_;
 };
 
 // Runs a short-lived program to its end (bounded by `lifetime`) and gives its exit status.
