@@ -12,7 +12,7 @@ groups[build]="
     libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libutf8proc-dev libcld2-dev
     qt6-base-dev libatspi2.0-dev libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxfixes-dev
     libxcb-xinput-dev libxcb-xfixes0-dev libxcb-xtest0-dev libxcb-keysyms1-dev libxcb-xkb-dev
-    libglib2.0-dev"
+    libglib2.0-dev libicu-dev libfontconfig-dev"
 # Running it: the accessibility bus, and the certificate authorities its HTTPS requests trust.
 groups[run]="at-spi2-core ca-certificates"
 # The offline engine: Apertium with two language pairs.
@@ -26,10 +26,12 @@ groups[desktop]="
 # The tests and benchmarks: GoogleTest, Google Benchmark, a local HTTPS endpoint, the format
 # check; applications of other toolkits the capture is tried against (GTK 3 without a menu
 # bar, Qt 5, a terminal that is not on the accessibility bus, GTK 4, a browser); a GTK 3
-# password entry written in Python; the system calls bench/desktop-figures.sh counts.
+# password entry written in Python; the system calls bench/desktop-figures.sh counts; the
+# colour emoji font the text rendering is checked with.
 groups[tests]="
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format
-    gedit featherpad xterm gnome-calculator firefox-esr python3-gi gir1.2-gtk-3.0 strace"
+    gedit featherpad xterm gnome-calculator firefox-esr python3-gi gir1.2-gtk-3.0 strace
+    fonts-noto-color-emoji"
 # The fuzzers (clang with libFuzzer and the sanitizers' runtimes) and the core built with
 # libc++ as on macOS, with GoogleTest's sources to build for it.
 groups[clang]="clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev googletest"
