@@ -24,8 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # and its registry. The linked libraries are found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "at-spi2-core")
 # Translations go over HTTPS, verified against the system's certificate authorities; menus
-# find the icon only in a hicolor theme that has its index.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, hicolor-icon-theme")
+# find the icon only in a hicolor theme that has its index; emoji in a translation are drawn in
+# colour from a colour emoji font.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, hicolor-icon-theme, fonts-noto-color-emoji")
 # The language pairs of the offline engine, and the extension that gives GNOME's top bar a tray.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS
     "apertium, apertium-eng-spa, apertium-eng-cat, gnome-shell-extension-appindicator")
