@@ -23,7 +23,7 @@ std::optional<Candidate> wholeValue(const AXUIElement& element) {
 }
 
 std::optional<Candidate> valueCandidate(const AXUIElement& element, std::size_t limit) {
-    const auto prefix = element.copyValuePrefix(limit + 1);
+    const auto prefix = element.copyValuePrefix(valuePrefixLength(limit));
     if (!prefix) {
         return std::nullopt;
     }

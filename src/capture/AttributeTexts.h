@@ -14,4 +14,10 @@ namespace velquin {
 // of it is ever shown or sent.
 std::optional<std::u16string> longestAttributeText(const AXUIElement& element, std::size_t limit);
 
+// How much of a long value is read for `limit`: one character past it, even one of two code
+// units, so that a cut can tell whether the character at `limit` belongs with the one before.
+constexpr std::size_t valuePrefixLength(std::size_t limit) {
+    return limit + 2;
+}
+
 } // namespace velquin

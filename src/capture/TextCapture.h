@@ -7,7 +7,7 @@
 namespace velquin {
 
 // In UTF-16 code units, the most of a captured text that is shown and translated; a longer one
-// is cut there.
+// is cut before the character that would cross it.
 inline constexpr std::size_t translatedTextLimit = 1500;
 
 // What the translation controller needs from the capture operations of `AccessibilityManager`.

@@ -1,5 +1,6 @@
 #include "capture/TextUnitUnderPointer.h"
 
+#include "capture/AttributeTexts.h"
 #include "capture/CharacterSets.h"
 #include "capture/ElementUtilities.h"
 #include "capture/TextCapture.h"
@@ -9,7 +10,7 @@ namespace {
 
 // Read as the attribute texts read it, so that within a capture it is asked once.
 bool holdsOnlyThisSentence(const AXUIElement& element, const std::u16string& sentence) {
-    const auto prefix = element.copyValuePrefix(translatedTextLimit + 1);
+    const auto prefix = element.copyValuePrefix(valuePrefixLength(translatedTextLimit));
     const auto* value = prefix ? prefix->value.get<std::u16string>() : nullptr;
     return value != nullptr && prefix->complete &&
            trimmingWhitespaceAndNewlines(*value) == sentence;

@@ -10,8 +10,8 @@ namespace velquin {
 // otherwise hold up the main thread while the text field lays it out.
 inline constexpr std::size_t shownTranslationLimit = 5000;
 
-// The translation as the popover shows it: cut after `shownTranslationLimit` code units (never
-// between the halves of a surrogate pair) and ended by an ellipsis, with each U+0000, which a
+// The translation as the popover shows it: cut to `shownTranslationLimit` code units before the
+// character that would cross it and ended by an ellipsis, with each U+0000, which a
 // text field would take for the end of the text, shown as U+FFFD.
 std::u16string shownTranslation(std::u16string_view translation);
 

@@ -1,5 +1,6 @@
 #include "gesture/TranslationController.h"
 
+#include "capture/CharacterBoundaryCut.h"
 #include "gesture/ShownTranslation.h"
 #include "platform/services/Text.h"
 
@@ -12,10 +13,9 @@ constexpr char16_t noTextToTranslate[] = u"No text to translate";
 constexpr char booksBundleIdentifier[] = "com.apple.iBooksX";
 constexpr char translationsCounterKey[] = "totalTranslationsMadeCounter";
 
-// Cuts in UTF-16 code units, possibly between the halves of a surrogate pair.
 std::u16string applyLengthRule(std::u16string text) {
     if (text.size() > textLimit) {
-        text.resize(textLimit);
+        text.resize(lengthCutAtCharacterBoundary(text, textLimit));
         text += truncationSuffix;
     }
     return text;
@@ -47,7 +47,7 @@ void TranslationController::controlDoublePressed() {
         if (!popover.hasPopover()) {
             popover.displayPopOverWithText(*text, services_.pointer.mouseLocation());
         }
-        startTranslatingText(std::move(*text));
+        translate(std::move(*text));
         return;
     }
     lastTranslatedText.clear();
@@ -58,11 +58,16 @@ void TranslationController::controlDoublePressed() {
 }
 
 void TranslationController::startTranslatingText(std::u16string text) {
+    translate(applyLengthRule(std::move(text)));
+}
+
+// Sends a text the length rule has cut already: cut once more, one cut short of the limit would
+// lose part of its "...".
+void TranslationController::translate(std::u16string text) {
     if (!googleTranslator) {
         return;
     }
     googleTranslator->cancelCurrentTranslationRequestIfAny();
-    text = applyLengthRule(std::move(text));
     const auto& language = fnIsPressed ? currentDstLanguageCode2 : currentDstLanguageCode;
     std::weak_ptr<TranslationController*> self = self_;
     auto& runLoop = services_.runLoop;

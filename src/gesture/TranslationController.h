@@ -76,6 +76,7 @@ protected:
     Services services_;
 
 private:
+    void translate(std::u16string text);
     void finishTranslation(bool success, const std::u16string& translatedText,
                            const std::optional<std::u16string>& sourceLanguage,
                            const std::u16string& errorText);

@@ -1,6 +1,7 @@
 #include "typing/TypingModeFlow.h"
 
 #include "capture/AccessibilityManager.h"
+#include "capture/CharacterBoundaryCut.h"
 #include "platform/services/Text.h"
 #include "typing/TypingModeNotifications.h"
 
@@ -83,9 +84,8 @@ void TypingModeFlow::translateSpotlightText(std::u16string text) {
     if (translator != nullptr) {
         translator->cancelCurrentTranslationRequestIfAny();
     }
-    // Cut in UTF-16 code units, possibly between the halves of a surrogate pair.
     if (text.size() > textLimit) {
-        text.resize(textLimit);
+        text.resize(lengthCutAtCharacterBoundary(text, textLimit));
         text += truncationSuffix;
     }
     if (text.empty()) {

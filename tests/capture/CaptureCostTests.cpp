@@ -76,6 +76,8 @@ TEST_F(CaptureCostTest, TheCopyPathAsksNothingTwice) {
 
 TEST_F(CaptureCostTest, ALongValueIsReadOnlyAsFarAsItCanWin) {
     constexpr std::size_t limit = translatedTextLimit;
+    // One character past the limit, even one of two code units.
+    constexpr std::size_t read = limit + 2;
     const std::u16string document = u"Hello " + std::u16string(5'000'000, u'x');
     const std::u16string lettersLate = std::u16string(3 * limit, u'7') + u"Hello";
     const std::u16string longerThanRead(limit + 100, u'y');
@@ -89,16 +91,16 @@ TEST_F(CaptureCostTest, ALongValueIsReadOnlyAsFarAsItCanWin) {
         std::size_t unitsRead;
     };
     const Case cases[] = {
-        {"a long document", document, u"Log", document.substr(0, limit + 1), limit + 1},
+        {"a long document", document, u"Log", document.substr(0, read), read},
         // Only the whole text can tell that it holds a letter.
-        {"letters after the limit", lettersLate, u"", lettersLate, limit + 1 + lettersLate.size()},
+        {"letters after the limit", lettersLate, u"", lettersLate, read + lettersLate.size()},
         // The value's whole length is known without reading it.
         {"a description longer than what was read", document, longerThanRead,
-         document.substr(0, limit + 1), limit + 1},
+         document.substr(0, read), read},
         {"a description longer than the document", document, longerThanDocument, longerThanDocument,
-         limit + 1 + document.size()},
+         read + document.size()},
         {"a description as long as the document", document, std::u16string(document.size(), u'z'),
-         document.substr(0, limit + 1), limit + 1},
+         document.substr(0, read), read},
         {"a short value", u"Hello", u"", u"Hello", 5},
     };
     pointAt({1010, 160});

@@ -20,6 +20,7 @@ TEST(ShownTranslationTest, CutsLongTextsAndMakesZerosVisible) {
         {"pair across the limit", full.substr(1) + pair, full.substr(1) + u"\u2026"},
         {"pair ending at the limit", full.substr(2) + pair + u"b",
          full.substr(2) + pair + u"\u2026"},
+        {"accent past the limit", full.substr(1) + u"e\u0301", full.substr(1) + u"\u2026"},
         {"zeros", std::u16string(u"a\0b\0", 4), u"a\uFFFDb\uFFFD"},
         {"zero kept by the cut", std::u16string(1, u'\0') + full,
          u"\uFFFD" + full.substr(1) + u"\u2026"},

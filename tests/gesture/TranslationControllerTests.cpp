@@ -1,5 +1,6 @@
 #include "gesture/GestureFixture.h"
 #include "gesture/ShownTranslation.h"
+#include "translate/UrlEncode.h"
 
 namespace velquin {
 namespace {
@@ -50,27 +51,31 @@ TEST_F(TranslationControllerTest, NothingCapturedSaysSoInGrayAndSendsNothing) {
     EXPECT_TRUE(analytics.events.empty());
 }
 
-TEST_F(TranslationControllerTest, LongTextsAreCutInCodeUnits) {
+TEST_F(TranslationControllerTest, LongTextsAreCutBeforeTheCharacterThatCrossesTheLimit) {
     struct Case {
+        const char* name;
         std::u16string captured;
         std::u16string expected;
-        std::string encodedTail;
     };
     const std::u16string limit(1500, u'a');
     const std::u16string belowLimit(1499, u'a');
+    const std::u16string thumbsUp = u"\U0001F44D\U0001F3FD";
     const Case cases[] = {
-        {limit, limit, "aaa"},
-        {limit + u"b", limit + u"...", "aa..."},
-        // The cut may split a surrogate pair; the lone half goes out as U+FFFD.
-        {belowLimit + u"\U0001F600", belowLimit + u"\xD83D...", "a%EF%BF%BD..."},
+        {"at the limit", limit, limit},
+        {"one past", limit + u"b", limit + u"..."},
+        {"a pair across the limit", belowLimit + u"\U0001F600", belowLimit + u"..."},
+        {"a skin tone past the limit", belowLimit.substr(1) + thumbsUp,
+         belowLimit.substr(1) + u"..."},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         capture.textUnderPointer = cases[i].captured;
         startGesture();
         sendAfter(0.1, Keys::leftControlUp);
-        EXPECT_EQ(popover.showings.back().text, cases[i].expected) << i;
+        EXPECT_EQ(popover.showings.back().text, cases[i].expected) << cases[i].name;
+        // What goes out is the text shown, whole characters only: no U+FFFD for a lone half.
         const auto url = desktop.http.request(i).url;
-        EXPECT_TRUE(url.ends_with(cases[i].encodedTail)) << url;
+        EXPECT_EQ(url.substr(url.find("&q=") + 3), urlEncode(cases[i].expected)) << cases[i].name;
+        EXPECT_EQ(url.find("%EF%BF%BD"), std::string::npos) << cases[i].name;
     }
 }
 

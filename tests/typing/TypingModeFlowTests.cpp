@@ -124,11 +124,13 @@ TEST_F(TypingModeTest, APauseShowsTheTranslationIntoTheDestinationLanguage) {
     EXPECT_EQ(panel().frame().size.height, 92);
 }
 
-TEST_F(TypingModeTest, TextsLongerThanThreeHundredUnitsAreCut) {
+TEST_F(TypingModeTest, TextsLongerThanThreeHundredUnitsAreCutBetweenCharacters) {
     const std::vector<std::pair<std::u16string, std::u16string>> cases{
         {std::u16string(300, u'a'), std::u16string(300, u'a')},
         {std::u16string(301, u'b'), std::u16string(300, u'b') + u"..."},
         {std::u16string(299, u'c') + u"\u00e9\u00e9", std::u16string(299, u'c') + u"\u00e9..."},
+        {std::u16string(299, u'd') + u"\U0001F600", std::u16string(299, u'd') + u"..."},
+        {std::u16string(299, u'e') + u"e\u0301", std::u16string(299, u'e') + u"..."},
     };
     openPanel();
     for (std::size_t i = 0; i < cases.size(); ++i) {
