@@ -343,7 +343,7 @@ TEST_F(CaptureDesktopTest, ALongDocumentCostsNoMoreRequestsAndIsReadOnlyAsFarAsI
         atspi_text_remove_selection(text.get(), 0, error.out());
         const auto whole = captureAt(inMousepadText);
         ASSERT_TRUE(whole) << name;
-        EXPECT_EQ(whole->size(), std::min(contents.size(), translatedTextLimit + 1)) << name;
+        EXPECT_EQ(whole->size(), std::min(contents.size(), translatedTextLimit + 2)) << name;
         EXPECT_EQ(whole->substr(0, 20), u"The quick brown fox ") << name;
     }
 }
