@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/LanguageOfSystemCode.h"
 
 #include <algorithm>
 #include <iterator>
@@ -31,7 +32,6 @@ std::optional<LanguageEntry> AppDelegate::getPreviouslyUsedLanguage() const {
                                " matches no language; using the system language");
     }
 
-    // The whole identifier must be a catalogue code: en-US or pt-BR match nothing.
     const auto preferred = appServices_.locale.preferredLanguages();
     if (!preferred.empty()) {
         if (auto language = languageWithCode(preferred.front())) {
@@ -40,6 +40,13 @@ std::optional<LanguageEntry> AppDelegate::getPreviouslyUsedLanguage() const {
     }
     appServices_.log.write("Bing doesnt support system language code " +
                            (preferred.empty() ? std::string("(null)") : preferred.front()));
+    // Nearly every system code names a region or script besides its language: a German user's
+    // is de-DE.
+    if (!preferred.empty()) {
+        if (auto language = languageWithCode(catalogueCodeOfLanguage(preferred.front()))) {
+            return language;
+        }
+    }
     return languageWithCode(englishCode);
 }
 

@@ -65,7 +65,7 @@ TEST(LanguageCatalogueTest, HoldsTheThirtyEightRowsInNameOrder) {
     EXPECT_EQ(names.size(), 38u);
 }
 
-TEST(DestinationLanguageTest, StartUpRestoresTheStoredOrTheSystemLanguage) {
+TEST(DestinationLanguageTest, StartUpRestoresTheStoredOrTheSystemLanguageOrItsLanguagePart) {
     struct Case {
         std::optional<std::string> stored;
         std::vector<std::string> preferred;
@@ -75,9 +75,23 @@ TEST(DestinationLanguageTest, StartUpRestoresTheStoredOrTheSystemLanguage) {
     const std::string unsupported = "Bing doesnt support system language code ";
     const Case cases[] = {
         {std::nullopt, {"fr", "en"}, "fr", std::nullopt},
+        {std::nullopt, {"zh-CN"}, "zh-CN", std::nullopt},
+        // A code the catalogue lacks is logged, and its language is tried before English.
         {std::nullopt, {"en-US"}, "en", unsupported + "en-US"},
-        {std::nullopt, {"pt-BR", "pt"}, "en", unsupported + "pt-BR"},
-        {std::nullopt, {"zh-Hans-CN"}, "en", unsupported + "zh-Hans-CN"},
+        {std::nullopt, {"de-DE"}, "de", unsupported + "de-DE"},
+        {std::nullopt, {"ja-JP"}, "ja", unsupported + "ja-JP"},
+        {std::nullopt, {"pt-BR", "pt"}, "pt", unsupported + "pt-BR"},
+        {std::nullopt, {"sr-Latn-RS"}, "sr", unsupported + "sr-Latn-RS"},
+        {std::nullopt, {"he-IL"}, "iw", unsupported + "he-IL"},
+        {std::nullopt, {"nb-NO"}, "no", unsupported + "nb-NO"},
+        {std::nullopt, {"nn"}, "no", unsupported + "nn"},
+        {std::nullopt, {"zh-Hans-CN"}, "zh-CN", unsupported + "zh-Hans-CN"},
+        {std::nullopt, {"zh-SG"}, "zh-CN", unsupported + "zh-SG"},
+        {std::nullopt, {"zh-Hant-TW"}, "zh-TW", unsupported + "zh-Hant-TW"},
+        {std::nullopt, {"zh-HK"}, "zh-TW", unsupported + "zh-HK"},
+        {std::nullopt, {"zh-MO"}, "zh-TW", unsupported + "zh-MO"},
+        {std::nullopt, {"C"}, "en", unsupported + "C"},
+        {std::nullopt, {"xx-YY"}, "en", unsupported + "xx-YY"},
         {std::nullopt, {}, "en", unsupported + "(null)"},
         {"de", {"fr"}, "de", std::nullopt},
         {"xx",
@@ -109,7 +123,7 @@ TEST(DestinationLanguageTest, StartUpRestoresTheStoredOrTheSystemLanguage) {
             << label;
         EXPECT_EQ(checkedPosition(*app.destLanguageMenuItem), positionOf(c.expected)) << label;
         if (c.logLine) {
-            EXPECT_TRUE(run.desktop.log.contains(*c.logLine)) << label;
+            EXPECT_EQ(run.desktop.log.lines(), std::vector<std::string>{*c.logLine}) << label;
         } else {
             EXPECT_TRUE(run.desktop.log.lines().empty()) << label;
         }
