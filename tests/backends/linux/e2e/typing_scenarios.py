@@ -80,14 +80,14 @@ class TypingScenarios:
                              % (name, len(WORDS), len(WORDS)),
                              lambda name=name: self.check_pastes(editor.Editor(name)))
 
-    def check_pastes(self, editor_):
+    def check_pastes(self, editor_, words=tuple(WORDS)):
         editor_.bring_to_front()
         gesture.xdotool("key", "ctrl+End")
         # Control tapped and pressed again within 0.4 s is the gesture, whatever keys came with it.
         time.sleep(GESTURE_INTERVAL)
         failures = []
         with self.session.user_clipboard():
-            for round_, word in enumerate(WORDS, 1):
+            for round_, word in enumerate(words, 1):
                 try:
                     self.paste_once(editor_, word)
                     self.session.check_clipboard_kept("pasting %r" % word)
@@ -102,7 +102,7 @@ class TypingScenarios:
                     time.sleep(GESTURE_INTERVAL)
         check(not failures, "%d of %d rounds failed, the first %s" % (
             len(failures), round_, failures[0] if failures else ""))
-        passed("%d pastes at the caret in %s" % (len(WORDS), editor_.name))
+        passed("%d pastes at the caret in %s" % (len(words), editor_.name))
 
     def paste_once(self, editor_, word):
         pid = self.session.pid
