@@ -4,6 +4,8 @@
 #   desktop_start_applications TEXT   gedit, FeatherPad, xterm and Firefox (in a page's text
 #                                     area) showing TEXT, each up with a window and on the
 #                                     accessibility bus (xterm is not on it)
+#   desktop_start_chromium TEXT       Chromium, its page's text area showing TEXT (not on the
+#                                     bus but for its frames)
 # xterm runs terminal-recorder.sh: it prints TEXT, then records every byte it receives in
 # $DESKTOP_DIR/terminal-bytes.
 
@@ -40,9 +42,30 @@ desktop_start_applications() {
     desktop_start_firefox "$text"
 }
 
+# desktop_start_chromium TEXT [WORD]: Chromium, with a profile of its own that skips what a first
+# start shows, on a page whose text area holds TEXT (WORD in it selected) and has the focus. It
+# joins the accessibility bus with its frames only. The text area fills most of the window, so
+# that the window's middle lies on it. As root Chromium runs only without its sandbox.
+desktop_start_chromium() {
+    local page="$DESKTOP_DIR/chromium-page.html" sandbox=()
+    [ "$(id -u)" != 0 ] || sandbox=(--no-sandbox --test-type)
+    printf '<!doctype html><title>Velquin test page</title>\n' >"$page"
+    printf '<textarea autofocus style="font-size: 20px; width: 90vw; height: 80vh">%s</textarea>' \
+        "$1" >>"$page"
+    printf '<script>const area = document.querySelector("textarea"), word = "%s";\n' \
+        "${2:-}" >>"$page"
+    printf 'if (word) area.setSelectionRange(area.value.indexOf(word), ' >>"$page"
+    printf 'area.value.indexOf(word) + word.length);</script>\n' >>"$page"
+    desktop_start_application chromium Chromium chromium "${sandbox[@]}" \
+        --user-data-dir="$DESKTOP_DIR/chromium-profile" --no-first-run \
+        --no-default-browser-check --password-store=basic --disable-gpu --disable-sync \
+        --disable-features=Translate,MediaRouter --window-position=0,0 --window-size=900,700 \
+        "file://$page"
+}
+
 # A profile of its own that skips what a first start shows (welcome and privacy tabs, the
 # data-reporting bar, which moves the page), and a page whose text area holds TEXT and has the
-# focus.
+# focus; or, given PAGE, that page.
 desktop_start_firefox() {
     local profile="$DESKTOP_DIR/firefox-profile"
     mkdir -p "$profile"
@@ -57,9 +80,12 @@ user_pref("app.update.auto", false);
 user_pref("network.captive-portal-service.enabled", false);
 user_pref("network.connectivity-service.enabled", false);
 PREFS
-    printf '<!doctype html><title>Velquin test page</title>\n' >"$DESKTOP_DIR/page.html"
-    printf '<textarea autofocus rows="4" cols="50" style="font-size: 20px">%s</textarea>\n' \
-        "$1" >>"$DESKTOP_DIR/page.html"
+    local page="${2:-$DESKTOP_DIR/page.html}"
+    if [ -z "${2:-}" ]; then
+        printf '<!doctype html><title>Velquin test page</title>\n' >"$page"
+        printf '<textarea autofocus rows="4" cols="50" style="font-size: 20px">%s</textarea>\n' \
+            "$1" >>"$page"
+    fi
     desktop_start_application firefox Firefox firefox-esr --no-remote --new-instance \
-        --profile "$profile" "file://$DESKTOP_DIR/page.html"
+        --profile "$profile" "file://$page"
 }
