@@ -1,6 +1,7 @@
 #include "platform/services/PreferencesFileFormat.h"
 
 #include "platform/services/BoundedJson.h"
+#include "platform/services/Text.h"
 
 #include <cmath>
 #include <limits>
@@ -139,7 +140,10 @@ PreferencesFileContents parsePreferencesFile(std::string_view text) {
             continue;
         }
         if (++leftOut <= namedEntries) {
-            names += (names.empty() ? "" : ", ") + key.substr(0, keyLengthInProblems);
+            if (!names.empty()) {
+                names += ", ";
+            }
+            names += utf8PrefixWithin(key, keyLengthInProblems);
         }
     }
     if (leftOut > 0) {

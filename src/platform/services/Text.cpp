@@ -79,4 +79,16 @@ std::optional<std::u16string> decodeUtf8(std::string_view utf8) {
     return out;
 }
 
+std::string_view utf8PrefixWithin(std::string_view utf8, std::size_t maxBytes) {
+    if (utf8.size() <= maxBytes) {
+        return utf8;
+    }
+    std::size_t length = maxBytes;
+    // A continuation byte at the cut means the sequence it belongs to would be split.
+    while (length > 0 && (static_cast<unsigned char>(utf8[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    return utf8.substr(0, length);
+}
+
 } // namespace velquin

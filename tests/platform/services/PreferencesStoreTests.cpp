@@ -1,5 +1,6 @@
 #include "backends/sim/SimLog.h"
 #include "platform/services/PreferencesStore.h"
+#include "platform/services/Text.h"
 #include "support/TemporaryDirectory.h"
 
 #include <filesystem>
@@ -129,6 +130,15 @@ TEST_F(PreferencesStoreTest, SoundEntriesOfAPartlyBadFileAreKept) {
     PreferencesStore again(log, file);
     EXPECT_EQ(again.stringForKey("code"), "de");
     EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(PreferencesStoreTest, ALongBadKeyIsNamedWithoutSplittingACharacter) {
+    const std::string key = std::string(63, 'k') + "\xC3\xA9";
+    writeFile(R"({"format": 1, "values": {")" + key + R"(": {"type": "data", "value": "zz"}}})");
+    PreferencesStore store(log, file);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find(std::string(63, 'k') + ")"), std::string::npos) << log.lines()[0];
+    EXPECT_TRUE(decodeUtf8(log.lines()[0]));
 }
 
 TEST_F(PreferencesStoreTest, RealsBecomeIntegersOnlyWhenFiniteAndInRange) {

@@ -23,5 +23,17 @@ TEST(TextTest, LoneSurrogatesAndInvalidBytesBecomeReplacementCharacters) {
     EXPECT_EQ(decodeUtf8(""), u"");
 }
 
+TEST(TextTest, APrefixWithinABytesLimitNeverEndsInsideASequence) {
+    const std::string text = "ab\xC3\xA9\xF0\x9F\x98\x8B";
+    const struct {
+        std::size_t maxBytes;
+        std::string_view prefix;
+    } cases[] = {{0, ""},           {2, "ab"}, {3, "ab"}, {4, "ab\xC3\xA9"},
+                 {7, "ab\xC3\xA9"}, {8, text}, {99, text}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(utf8PrefixWithin(text, each.maxBytes), each.prefix) << each.maxBytes;
+    }
+}
+
 } // namespace
 } // namespace velquin
