@@ -1,5 +1,7 @@
 #include "backends/linux/qt/PanelTextEdit.h"
 
+#include "backends/linux/qt/ColorEmojiHighlighter.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 
@@ -14,6 +16,7 @@ PanelTextEdit::PanelTextEdit(QWidget* parent)
     setLineWrapMode(QTextEdit::FixedPixelWidth);
     setLineWrapColumnOrWidth(width());
     document()->setDocumentMargin(0);
+    new ColorEmojiHighlighter(document());
     viewport()->setAutoFillBackground(false);
 }
 

@@ -5,9 +5,9 @@
 
 namespace velquin {
 
-// The text edit of a panel's text field: plain text wrapped at its own width, no frame and no
-// scroll bars, so that its height is the height of its laid-out text. Enter is the field's
-// action, never a new line; Escape goes on to the panel.
+// The text edit of a panel's text field: plain text wrapped at its own width, a word longer
+// than a line too, emoji in colour, no frame and no scroll bars, so that its height is the height
+// of its laid-out text. Enter is the field's action, never a new line; Escape goes on to the panel.
 class PanelTextEdit final : public QTextEdit {
 public:
     explicit PanelTextEdit(QWidget* parent);

@@ -2,8 +2,8 @@
 
 #include "backends/linux/qt/QtTextField.h"
 #include "backends/linux/qt/QtView.h"
+#include "backends/linux/qt/WrappingLabel.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace velquin {
@@ -16,9 +16,8 @@ LoadedView translationContent(QtAnimator& animator) {
     auto* layout = new QVBoxLayout(widget.get());
     const QMargins margins(12, 8, 12, 8);
     layout->setContentsMargins(margins);
-    auto* label = new QLabel(widget.get());
+    auto* label = new WrappingLabel(widget.get());
     label->setObjectName(QStringLiteral("textField"));
-    label->setWordWrap(true);
     label->setMaximumWidth(textWidthLimit);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     layout->addWidget(label);

@@ -1,6 +1,7 @@
 #include "backends/linux/qt/QtTextField.h"
 
 #include "backends/linux/qt/TextCut.h"
+#include "backends/linux/qt/WrappedText.h"
 
 #include <algorithm>
 
@@ -76,14 +77,11 @@ void QtTextField::show(const AttributedString& value) {
     if (bounds_) {
         const int width = std::min(ownMaximumWidth_, bounds_->width());
         label_->setMaximumWidth(width);
-        text = cutToFit(text, label_->fontMetrics(), width, bounds_->height());
+        text = cutToFit(text, label_->font(), width, bounds_->height());
     }
     label_->setText(text);
     // A wrapping label prefers a narrow column; short texts keep to one line instead.
-    int widest = 0;
-    for (const QString& line : text.split('\n')) {
-        widest = std::max(widest, label_->fontMetrics().horizontalAdvance(line) + 1);
-    }
+    const int widest = WrappedText(text, label_->font(), unboundedWidth).widestLine();
     label_->setMinimumWidth(std::min(widest, label_->maximumWidth()));
 }
 

@@ -1,5 +1,7 @@
 #include "backends/linux/qt/TextCut.h"
 
+#include "backends/linux/qt/WrappedText.h"
+
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -7,8 +9,6 @@ namespace velquin {
 namespace {
 
 constexpr QChar ellipsis(0x2026);
-// Tall enough for any text a popover is asked to show.
-constexpr int unboundedHeight = 1 << 20;
 
 QString startWithEllipsis(const QString& text, qsizetype length) {
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
@@ -24,15 +24,11 @@ QString startWithEllipsis(const QString& text, qsizetype length) {
 
 } // namespace
 
-int wrappedHeight(const QString& text, const QFontMetrics& metrics, int width) {
-    // The flags with which a word-wrapping label measures its plain text.
-    return metrics
-        .boundingRect(QRect(0, 0, width, unboundedHeight), Qt::AlignLeft | Qt::TextWordWrap, text)
-        .height();
-}
-
-QString cutToFit(const QString& text, const QFontMetrics& metrics, int width, int height) {
-    if (wrappedHeight(text, metrics, width) <= height) {
+QString cutToFit(const QString& text, const QFont& font, int width, int height) {
+    const auto fits = [&](const QString& shown) {
+        return WrappedText(shown, font, width).height() <= height;
+    };
+    if (fits(text)) {
         return text;
     }
     // The longest start that fits: `fitting` always fits (the "…" alone is shown even where it
@@ -41,7 +37,7 @@ QString cutToFit(const QString& text, const QFontMetrics& metrics, int width, in
     qsizetype tooLong = text.size();
     while (tooLong - fitting > 1) {
         const qsizetype middle = fitting + (tooLong - fitting) / 2;
-        if (wrappedHeight(startWithEllipsis(text, middle), metrics, width) <= height) {
+        if (fits(startWithEllipsis(text, middle))) {
             fitting = middle;
         } else {
             tooLong = middle;

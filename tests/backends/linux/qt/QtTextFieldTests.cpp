@@ -1,6 +1,7 @@
 #include "QtWait.h"
 #include "backends/linux/qt/QtAnimator.h"
 #include "backends/linux/qt/QtTextField.h"
+#include "backends/linux/qt/WrappingLabel.h"
 
 #include <QAccessible>
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ QLabel& wrappingAt420(QLabel& label) {
 
 struct WrappingField {
     QtAnimator animator;
-    QLabel label;
+    WrappingLabel label{nullptr};
     QtTextField field{wrappingAt420(label), animator};
 };
 

@@ -1,6 +1,8 @@
 #include "backends/linux/qt/TextCut.h"
+#include "backends/linux/qt/WrappedText.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -26,9 +28,10 @@ QString words(int count) {
 }
 
 TEST(TextCut, ShowsWhatFitsEndingWithAnEllipsis) {
-    const QFontMetrics metrics(QApplication::font());
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
     const int width = 420;
-    const int tenLines = wrappedHeight(linesFrom(1, 10), metrics, width);
+    const int tenLines = WrappedText(linesFrom(1, 10), font, width).height();
     const struct {
         const char* name;
         QString text;
@@ -43,33 +46,35 @@ TEST(TextCut, ShowsWhatFitsEndingWithAnEllipsis) {
         {"less than a line: the ellipsis alone", linesFrom(1, 2), metrics.height() / 2, ellipsis},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(cutToFit(c.text, metrics, width, c.height), c.shown) << c.name;
+        EXPECT_EQ(cutToFit(c.text, font, width, c.height), c.shown) << c.name;
     }
 }
 
 TEST(TextCut, ALongParagraphIsCutToTheHeightAtAWrappingWidth) {
-    const QFontMetrics metrics(QApplication::font());
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
     const QString text = words(140);
     const int width = 300;
     const int fiveLines = 5 * metrics.lineSpacing();
-    ASSERT_GT(wrappedHeight(text, metrics, width), fiveLines);
+    ASSERT_GT(WrappedText(text, font, width).height(), fiveLines);
 
-    const QString shown = cutToFit(text, metrics, width, fiveLines);
+    const QString shown = cutToFit(text, font, width, fiveLines);
     EXPECT_TRUE(shown.endsWith(ellipsis));
     EXPECT_TRUE(text.startsWith(shown.chopped(1)));
-    EXPECT_LE(wrappedHeight(shown, metrics, width), fiveLines);
-    EXPECT_GT(wrappedHeight(shown, metrics, width), 4 * metrics.lineSpacing())
+    EXPECT_LE(WrappedText(shown, font, width).height(), fiveLines);
+    EXPECT_GT(WrappedText(shown, font, width).height(), 4 * metrics.lineSpacing())
         << "the last line is used too";
 }
 
 TEST(TextCut, NeverSplitsACharacter) {
-    const QFontMetrics metrics(QApplication::font());
+    const QFont font = QApplication::font();
+    const QFontMetrics metrics(font);
     QString faces;
     for (int face = 0; face < 400; ++face) {
         faces += QString::fromUtf8("\xF0\x9F\x98\x80 e\xCC\x81 ");
     }
     for (int height = metrics.lineSpacing(); height < 6 * metrics.lineSpacing(); height += 7) {
-        const QString shown = cutToFit(faces, metrics, 200, height);
+        const QString shown = cutToFit(faces, font, 200, height);
         ASSERT_TRUE(shown.endsWith(ellipsis));
         const QString kept = shown.chopped(1);
         ASSERT_TRUE(faces.startsWith(kept));

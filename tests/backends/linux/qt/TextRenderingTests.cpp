@@ -1,0 +1,161 @@
+#include "backends/linux/qt/PanelTextEdit.h"
+#include "backends/linux/qt/PopoverFrame.h"
+#include "backends/linux/qt/QtAnimator.h"
+#include "backends/linux/qt/QtInterfaceResources.h"
+#include "backends/linux/qt/QtView.h"
+#include "backends/linux/qt/WrappedText.h"
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
+#include <gtest/gtest.h>
+
+namespace velquin {
+namespace {
+
+// The popover's content as the application loads it, shown in a popover's window.
+struct Popover {
+    Popover() {
+        auto content = QtInterfaceResources(animator).loadView("PopOverViewController");
+        view = std::static_pointer_cast<QtView>(content->view);
+        field = content->textFields.at("textField");
+        label = view->widget().findChild<QLabel*>("textField");
+        frame.setContent(&view->widget());
+        frame.show();
+    }
+    void show(const QString& text, QSize within) {
+        field->setStringValue(text.toStdU16String());
+        view->fitWithin(within);
+        view->widget().layout()->activate();
+        frame.layout()->activate();
+    }
+    // The lines as the label lays them out in its width.
+    WrappedText shownText() const {
+        return WrappedText(label->text(), label->font(), label->contentsRect().width());
+    }
+    QtAnimator animator;
+    // Before the content, which leaves it when the view goes.
+    PopoverFrame frame;
+    std::shared_ptr<QtView> view;
+    std::shared_ptr<TextField> field;
+    QLabel* label = nullptr;
+};
+
+// What a widget draws over white: where, and how many of its pixels are of a strong colour.
+struct Ink {
+    QRect bounds;
+    int colored = 0;
+};
+
+Ink inkOf(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    widget.render(&image, {}, {}, QWidget::DrawChildren);
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.rgb() == QColor(Qt::white).rgb()) {
+                continue;
+            }
+            ink.bounds |= QRect(x, y, 1, 1);
+            ink.colored += pixel.hsvSaturation() > 100 && pixel.value() > 60 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+QFont large(QFont font) {
+    font.setPixelSize(32);
+    return font;
+}
+
+// Sequences that other fonts draw as a black-and-white base beside its parts; a face drawn as
+// one glyph is the measure.
+const QString reference = QString::fromUtf8("\xF0\x9F\x98\x80");
+const struct {
+    const char* name;
+    QString sequence;
+} sequences[] = {
+    {"thumb with a skin tone", QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD")},
+    {"rainbow flag", QString::fromUtf8("\xF0\x9F\x8F\xB3\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x8C\x88")},
+    {"woman technologist with a skin tone",
+     QString::fromUtf8("\xF0\x9F\x91\xA9\xF0\x9F\x8F\xBF\xE2\x80\x8D\xF0\x9F\x92\xBB")},
+    {"red heart", QString::fromUtf8("\xE2\x9D\xA4\xEF\xB8\x8F")},
+};
+
+void expectOneColoredGlyph(QWidget& widget, const std::function<void(const QString&)>& show,
+                           const char* where) {
+    show(reference);
+    const Ink one = inkOf(widget);
+    ASSERT_GT(one.colored, 100) << where << ": the reference emoji is drawn in colour";
+    for (const auto& s : sequences) {
+        show(s.sequence);
+        const Ink ink = inkOf(widget);
+        EXPECT_GT(ink.colored, one.colored / 4) << where << ", " << s.name << ": in colour";
+        EXPECT_LE(ink.bounds.width(), one.bounds.width() * 5 / 4)
+            << where << ", " << s.name << ": one glyph wide";
+    }
+}
+
+TEST(TextRendering, EmojiSequencesAreOneGlyphInColourInThePopoverAndThePanel) {
+    Popover popover;
+    popover.label->setFont(large(popover.label->font()));
+    expectOneColoredGlyph(
+        *popover.label,
+        [&](const QString& text) {
+            popover.show(text, {1920, 1080});
+        },
+        "popover");
+    const QFont font = popover.label->font();
+    for (const auto& s : sequences) {
+        EXPECT_EQ(WrappedText(s.sequence, font, unboundedWidth).widestLine(),
+                  WrappedText(reference, font, unboundedWidth).widestLine())
+            << s.name << ": the advance of one glyph";
+    }
+
+    PanelTextEdit panel(nullptr);
+    panel.setFont(large(panel.font()));
+    panel.place({0, 0, 300, 60});
+    expectOneColoredGlyph(
+        panel, [&](const QString& text) { panel.setPlainText(text); }, "panel");
+}
+
+TEST(TextRendering, AWordLongerThanALineIsShownWholeOrCutWithAnEllipsis) {
+    const QString word =
+        QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitaensmuetze").repeated(8).left(390);
+    Popover popover;
+    const int lineSpacing = popover.label->fontMetrics().lineSpacing();
+
+    popover.show(word, {1920, 1080});
+    EXPECT_EQ(popover.label->text(), word);
+    EXPECT_LE(popover.shownText().widestLine(), popover.label->contentsRect().width())
+        << "no line runs past the label";
+    EXPECT_LE(popover.shownText().height(), popover.label->contentsRect().height())
+        << "every line shows";
+    EXPECT_TRUE(popover.frame.rect().contains(popover.label->geometry()));
+    Ink ink = inkOf(*popover.label);
+    EXPECT_GE(ink.bounds.height(), 4 * lineSpacing) << "the word wraps onto more lines";
+    EXPECT_GE(ink.bounds.bottom(), popover.label->height() - lineSpacing)
+        << "the last line is drawn";
+
+    popover.show(word, {300, 3 * lineSpacing + 16});
+    EXPECT_TRUE(popover.label->text().endsWith(QChar(0x2026))) << "visibly cut";
+    EXPECT_TRUE(word.startsWith(popover.label->text().chopped(1)));
+    EXPECT_LE(popover.shownText().widestLine(), popover.label->contentsRect().width());
+    EXPECT_LE(popover.shownText().height(), popover.label->contentsRect().height());
+    EXPECT_LE(popover.label->height(), 3 * lineSpacing);
+    ink = inkOf(*popover.label);
+    EXPECT_GE(ink.bounds.height(), 2 * lineSpacing) << "the lines that fit are used";
+
+    PanelTextEdit panel(nullptr);
+    panel.setReadOnly(true);
+    panel.place({0, 0, 300, 60});
+    panel.setPlainText(word);
+    EXPECT_GE(panel.textHeight(), 4 * lineSpacing) << "the panel wraps the word too";
+    EXPECT_LE(panel.document()->idealWidth(), 300);
+}
+
+} // namespace
+} // namespace velquin
