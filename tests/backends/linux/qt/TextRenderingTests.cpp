@@ -1,3 +1,4 @@
+#include "backends/linux/qt/ColorEmoji.h"
 #include "backends/linux/qt/PanelTextEdit.h"
 #include "backends/linux/qt/PopoverFrame.h"
 #include "backends/linux/qt/QtAnimator.h"
@@ -120,6 +121,25 @@ TEST(TextRendering, EmojiSequencesAreOneGlyphInColourInThePopoverAndThePanel) {
     panel.place({0, 0, 300, 60});
     expectOneColoredGlyph(
         panel, [&](const QString& text) { panel.setPlainText(text); }, "panel");
+}
+
+TEST(TextRendering, OnlyWhatShowsAsAnEmojiTakesTheEmojiFont) {
+    const QString digitsAndSigns = QStringLiteral("Call 112 #3 * 4 (c) \u00A9 \u2122 \u263A ok");
+    EXPECT_TRUE(colorEmojiFormats(digitsAndSigns).isEmpty())
+        << "digits, signs and symbols shown as text by default stay in the text's font";
+    EXPECT_TRUE(colorEmojiFormats(QString::fromUtf8("\xE2\x9D\xA4\xEF\xB8\x8E")).isEmpty())
+        << "asked to show as text";
+
+    const QString keycap = QString::fromUtf8("1\xEF\xB8\x8F\xE2\x83\xA3");
+    const QString smile = QString::fromUtf8("\xE2\x98\xBA\xEF\xB8\x8F");
+    const QString flag = QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA");
+    const QString text = QStringLiteral("1 ") + keycap + QStringLiteral(" a") + smile + flag +
+                         sequences[1].sequence + QStringLiteral(" b");
+    const auto formats = colorEmojiFormats(text);
+    ASSERT_EQ(formats.size(), 2);
+    EXPECT_EQ(text.mid(formats[0].start, formats[0].length), keycap);
+    EXPECT_EQ(text.mid(formats[1].start, formats[1].length), smile + flag + sequences[1].sequence)
+        << "emoji side by side make one range";
 }
 
 TEST(TextRendering, AWordLongerThanALineIsShownWholeOrCutWithAnEllipsis) {
