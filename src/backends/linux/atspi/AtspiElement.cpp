@@ -1,6 +1,7 @@
 #include "backends/linux/atspi/AtspiElement.h"
 
 #include "backends/linux/atspi/AccessibleTextCleaning.h"
+#include "backends/linux/atspi/AtspiApplicationUnits.h"
 #include "backends/linux/atspi/AtspiFocus.h"
 #include "backends/linux/atspi/AtspiFocusedElement.h"
 #include "backends/linux/atspi/AtspiMenuBar.h"
@@ -390,8 +391,9 @@ std::optional<std::int64_t> AtspiElement::characterIndexAtPosition(float x, floa
     if (view_ != ElementView::asItIs) {
         return std::nullopt;
     }
-    const auto offset =
-        characterOffsetAtPoint(accessible_.get(), rootPoint({x, y}, mainScreenTopLeft()));
+    const auto units = rememberedApplicationUnits(processIdOf(accessible_.get()).value_or(0));
+    const auto offset = characterOffsetAtPoint(
+        accessible_.get(), applicationPoint(rootPointOnThisDesktop({x, y}), units));
     return offset ? std::optional<std::int64_t>(*offset) : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "backends/linux/atspi/AtspiSystemWideElement.h"
 
+#include "backends/linux/atspi/AtspiApplicationUnits.h"
 #include "backends/linux/atspi/AtspiElement.h"
 #include "backends/linux/atspi/AtspiFocus.h"
 #include "backends/linux/atspi/AtspiHitTest.h"
@@ -86,7 +87,7 @@ std::optional<AXUIElement> AtspiSystemWideElement::copyElementAtPosition(float x
         return std::nullopt;
     }
     // The X server and the applications count from the root window's origin.
-    const Point point = rootPoint({x, y}, mainScreenTopLeft());
+    const Point point = rootPointOnThisDesktop({x, y});
     for (const auto& window : windowsAtPoint(*x11_, point)) {
         if (window.pid == ownPid_) {
             continue;
@@ -97,7 +98,10 @@ std::optional<AXUIElement> AtspiSystemWideElement::copyElementAtPosition(float x
             // Not on the bus (a terminal): the window itself is what lies under the point.
             return X11WindowElement::handle({x11_, window.client, window.pid});
         }
-        auto element = elementAtPoint(application.get(), point, window.placement);
+        // Asked in the units the application reports its positions in.
+        const auto units = measureApplicationUnits(application.get(), window.placement, window.pid);
+        auto element = elementAtPoint(application.get(), applicationPoint(point, units),
+                                      applicationPlacement(window.placement, units));
         if (!element) {
             return std::nullopt;
         }

@@ -4,8 +4,15 @@
 
 namespace velquin {
 
-Point rootPoint(Point accessibilityPoint, Point mainScreenTopLeft) {
-    return {accessibilityPoint.x + mainScreenTopLeft.x, accessibilityPoint.y + mainScreenTopLeft.y};
+Point rootPoint(Point accessibilityPoint, Point mainScreenTopLeft,
+                const std::vector<ScaledScreen>& screens) {
+    return devicePoint(
+        {accessibilityPoint.x + mainScreenTopLeft.x, accessibilityPoint.y + mainScreenTopLeft.y},
+        screens);
+}
+
+Point rootPointOnThisDesktop(Point accessibilityPoint) {
+    return rootPoint(accessibilityPoint, mainScreenTopLeft(), scaledScreens());
 }
 
 Point mainScreenTopLeft() {

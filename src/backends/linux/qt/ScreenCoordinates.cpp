@@ -45,4 +45,16 @@ QRect mainScreenGeometry() {
     return screen ? screen->geometry() : QRect();
 }
 
+std::vector<ScaledScreen> scaledScreens() {
+    std::vector<ScaledScreen> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect geometry = screen->geometry();
+        screens.push_back(
+            {{{static_cast<double>(geometry.left()), static_cast<double>(geometry.top())},
+              {static_cast<double>(geometry.width()), static_cast<double>(geometry.height())}},
+             screen->devicePixelRatio()});
+    }
+    return screens;
+}
+
 } // namespace velquin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/linux/qt/ScreenScaling.h"
 #include "platform/ports/Geometry.h"
 
 #include <QPoint>
@@ -18,5 +19,8 @@ QRect qtRect(const Rect& rect, const QRect& mainScreen);
 
 // The primary screen's geometry, or an empty rectangle when there is no screen.
 QRect mainScreenGeometry();
+
+// Qt's monitors with their device pixel ratios, in Qt's order.
+std::vector<ScaledScreen> scaledScreens();
 
 } // namespace velquin

@@ -94,7 +94,7 @@ TEST_F(MonitorLayoutOnX11, ThePointerIsFoundWhereItIsOnEveryMonitor) {
                 EXPECT_TRUE(waitUntil([&] {
                     const Point accessibility =
                         flippedScreenPoint(pointer.mouseLocation(), QtScreens().screenFrames());
-                    return rootPoint(accessibility, mainScreenTopLeft()) == expected;
+                    return rootPointOnThisDesktop(accessibility) == expected;
                 })) << monitor.name
                     << " " << place.x() << "," << place.y();
             }

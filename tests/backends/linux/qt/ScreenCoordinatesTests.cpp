@@ -78,8 +78,10 @@ TEST(ScreenCoordinates, ThePointerReachesTheBusWhereItIsWithAnyLayout) {
         }
         for (const QPoint pointer : layout.pointers) {
             const Point accessibility = flippedScreenPoint(seamPoint(pointer, layout.main), frames);
-            EXPECT_EQ(rootPoint(accessibility, {static_cast<double>(layout.main.left()),
-                                                static_cast<double>(layout.main.top())}),
+            EXPECT_EQ(rootPoint(accessibility,
+                                {static_cast<double>(layout.main.left()),
+                                 static_cast<double>(layout.main.top())},
+                                {}),
                       (Point{static_cast<double>(pointer.x()), static_cast<double>(pointer.y())}))
                 << layout.name << ": " << pointer.x() << "," << pointer.y();
         }
@@ -91,7 +93,7 @@ TEST(ScreenCoordinates, APointOnNoScreenGoesToTheMainScreensTopLeft) {
     const std::vector<Rect> frames{seamRect(main, main), seamRect({0, 0, 1280, 768}, main)};
     // Below the smaller screen on the left, where no monitor shows.
     const Point accessibility = flippedScreenPoint(seamPoint({100, 900}, main), frames);
-    EXPECT_EQ(rootPoint(accessibility, {1280, 0}), (Point{1280, 0}));
+    EXPECT_EQ(rootPoint(accessibility, {1280, 0}, {}), (Point{1280, 0}));
 }
 
 } // namespace
