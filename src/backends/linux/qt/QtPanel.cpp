@@ -1,7 +1,11 @@
 #include "backends/linux/qt/QtPanel.h"
 
+#include "backends/linux/qt/PanelPlacement.h"
 #include "backends/linux/qt/ScreenCoordinates.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <utility>
 
 namespace velquin {
@@ -22,6 +26,7 @@ QColor colorOf(LayerColor color) {
 QtPanel::QtPanel(Rect frame)
     : widget_(std::make_unique<PanelWidget>()) {
     widget_->setGeometry(qtRect(frame, mainScreenGeometry()));
+    openingWidth_ = widget_->width();
     setCanBecomeKeyWindow(false);
     widget_->onEscape([this] {
         if (delegate_ != nullptr) {
@@ -39,6 +44,14 @@ QtPanel::~QtPanel() {
 
 void QtPanel::makeKeyAndOrderFront() {
     if (!widget_->isVisible()) {
+        // Where the user looks: on the pointer's monitor, in that monitor's scale. Where it
+        // was left on that monitor it stays.
+        const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+        if (screen && QGuiApplication::screenAt(widget_->geometry().center()) != screen) {
+            widget_->setGeometry(
+                panelFrameOn(screen->geometry(), {openingWidth_, widget_->height()}));
+            placeFields();
+        }
         if (canBecomeKey_) {
             focusReturn_.remember();
         }

@@ -54,6 +54,8 @@ private:
     void updateLayer();
 
     std::unique_ptr<PanelWidget> widget_;
+    // As wide as it was made, on a monitor that holds it.
+    int openingWidth_ = 0;
     std::vector<std::shared_ptr<QtPanelTextField>> textFields_;
     PanelDelegate* delegate_ = nullptr;
     KeyboardFocusReturn focusReturn_;
