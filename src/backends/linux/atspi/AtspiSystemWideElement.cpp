@@ -5,6 +5,7 @@
 #include "backends/linux/atspi/AtspiFocus.h"
 #include "backends/linux/atspi/AtspiHitTest.h"
 #include "backends/linux/atspi/AtspiRequests.h"
+#include "backends/linux/atspi/ChromiumPages.h"
 #include "backends/linux/qt/AccessibilityCoordinates.h"
 #include "backends/linux/x11/X11WindowElement.h"
 #include "backends/linux/x11/X11WindowStack.h"
@@ -56,6 +57,7 @@ AtspiSystemWideElement::copyAttributeValue(std::string_view attribute) const {
     }
     auto focus = keyboardFocus(*x11_, ownPid_);
     if (focus.application) {
+        exposeChromiumPages(focus.application.get());
         return AXValue{AtspiElement::handle(std::move(focus.application))};
     }
     // Named as what it is, so that what cannot be done in it is said for the right reason.
@@ -98,6 +100,7 @@ std::optional<AXUIElement> AtspiSystemWideElement::copyElementAtPosition(float x
             // Not on the bus (a terminal): the window itself is what lies under the point.
             return X11WindowElement::handle({x11_, window.client, window.pid});
         }
+        exposeChromiumPages(application.get());
         // Asked in the units the application reports its positions in.
         const auto units = measureApplicationUnits(application.get(), window.placement, window.pid);
         auto element = elementAtPoint(application.get(), applicationPoint(point, units),
