@@ -39,10 +39,16 @@ class ScalingChecks:
         self.monitors = options.monitor
         self.log = velquin_log.LogWatch(options.log)
         self.output = options.output
+        self.editor = editor.Editor(options.editor)
+
+    def document(self):
+        area = self.editor.text_area()
+        return area.queryText().getText(0, -1) if area is not None else ""
 
     def device_point_of_word(self):
-        offset = editor.text().index(SENTENCE) + SENTENCE.index(WORD) + 2
-        x, y = gesture.wait_for("the word's place", lambda: editor.character_point(offset), WAIT)
+        offset = self.document().index(SENTENCE) + SENTENCE.index(WORD) + 2
+        x, y = gesture.wait_for("the word's place",
+                                lambda: self.editor.character_point(offset), WAIT)
         return int(x * self.scale), int(y * self.scale)
 
     def monitor_of(self, point):
@@ -91,7 +97,7 @@ class ScalingChecks:
     def run(self, panel_points):
         self.log.mark()
         try:
-            gesture.wait_for("mousepad's document", lambda: SENTENCE in editor.text(), WAIT)
+            gesture.wait_for("the editor's document", lambda: SENTENCE in self.document(), WAIT)
             self.check_gesture()
             for point in panel_points:
                 self.check_panel_at(point)
@@ -111,6 +117,8 @@ def main():
     parser.add_argument("--preferences", required=True)
     parser.add_argument("--log", required=True, help="velquin's log file")
     parser.add_argument("--output", required=True)
+    parser.add_argument("--editor", default=gesture.EDITOR,
+                        help="the editor's name on the accessibility bus")
     parser.add_argument("--editor-scale", type=float, default=1)
     parser.add_argument("--monitor", type=numbers, action="append", required=True,
                         help="x,y,width,height of a monitor in device pixels")
