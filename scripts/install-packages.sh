@@ -25,12 +25,14 @@ groups[desktop]="
     fonts-dejavu-core python3-pyatspi openssl"
 # The tests and benchmarks: GoogleTest, Google Benchmark, a local HTTPS endpoint, the format
 # check; applications of other toolkits the capture is tried against (GTK 3 without a menu
-# bar, Qt 5, a terminal that is not on the accessibility bus, GTK 4, two browsers); a GTK 3
+# bar, Qt 5, a terminal that is not on the accessibility bus, GTK 4, two browsers, GNOME's and
+# KDE's own editors and GNOME's terminal, which is on it); a GTK 3
 # password entry written in Python; the system calls bench/desktop-figures.sh counts; the
 # colour emoji font the text rendering is checked with.
 groups[tests]="
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format
     gedit featherpad xterm gnome-calculator firefox-esr chromium python3-gi gir1.2-gtk-3.0 strace
+    gnome-text-editor kwrite gnome-terminal
     fonts-noto-color-emoji"
 # The fuzzers (clang with libFuzzer and the sanitizers' runtimes) and the core built with
 # libc++ as on macOS, with GoogleTest's sources to build for it.
