@@ -17,13 +17,20 @@ WrappedText::WrappedText(const QString& text, const QFont& font, int width) {
     lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
     layout_.setText(lines);
     layout_.setFont(font);
+    // As Qt's own text drawing sets them: the direction of the text's first letter, which a
+    // right-to-left text aligns to the right by, tab stops eight x wide, and lines the font's
+    // leading apart.
+    const QFontMetricsF metrics(font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const bool rightToLeft = text.isRightToLeft();
+    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setAlignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    option.setTabStopDistance(metrics.horizontalAdvance(QLatin1Char('x')) * 8);
     layout_.setTextOption(option);
     layout_.setFormats(colorEmojiFormats(text));
 
-    // Lines a font's leading apart, as Qt's own text drawing sets them.
-    const qreal leading = QFontMetricsF(font).leading();
+    const qreal leading = metrics.leading();
     layout_.beginLayout();
     qreal y = 0;
     for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine()) {

@@ -5,6 +5,7 @@
 #include "backends/linux/qt/QtInterfaceResources.h"
 #include "backends/linux/qt/QtView.h"
 #include "backends/linux/qt/WrappedText.h"
+#include "backends/linux/qt/WrappingLabel.h"
 
 #include <QColor>
 #include <QImage>
@@ -175,6 +176,22 @@ TEST(TextRendering, AWordLongerThanALineIsShownWholeOrCutWithAnEllipsis) {
     panel.setPlainText(word);
     EXPECT_GE(panel.textHeight(), 4 * lineSpacing) << "the panel wraps the word too";
     EXPECT_LE(panel.document()->idealWidth(), 300);
+}
+
+TEST(TextRendering, ARightToLeftTextKeepsToTheRightAndTabsKeepTheirStops) {
+    WrappingLabel label(nullptr);
+    label.setFixedWidth(300);
+    label.setText(QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D hello"));
+    label.setFixedHeight(label.heightForWidth(300));
+    const Ink ink = inkOf(label);
+    EXPECT_GE(ink.bounds.right(), 290);
+    EXPECT_GT(ink.bounds.left(), 150);
+
+    // A tab reaches the next stop eight x wide, as other labels draw it.
+    const QFontMetrics metrics(label.font());
+    const int tabStop = 8 * metrics.horizontalAdvance(QLatin1Char('x'));
+    EXPECT_NEAR(WrappedText(QStringLiteral("a\tb"), label.font(), unboundedWidth).widestLine(),
+                tabStop + metrics.horizontalAdvance(QLatin1Char('b')), 3);
 }
 
 } // namespace
