@@ -9,6 +9,8 @@ import time
 import pyatspi
 
 import gesture
+import gtk4
+import ktexteditor
 
 SELECT_ATTEMPTS = 3
 # Longer than the toolkits' double-click time: clicks further apart are no triple click.
@@ -32,8 +34,9 @@ class Editor:
         app = self.application()
         if app is None:
             return None
+        newer_gtk = gtk4.is_gtk4(app)
         for node in gesture.walk(app):
-            if node.getRole() == self.role and gesture.showing(node):
+            if node.getRole() == self.role and gtk4.shown(node, newer_gtk):
                 return node
         return None
 
@@ -51,8 +54,14 @@ class Editor:
     def character_point(self, offset):
         """Screen point over the middle of the character at offset, or None while it has no
         extents."""
-        x, y, width, height = self.text_area().queryText().getCharacterExtents(
-            offset, pyatspi.DESKTOP_COORDS)
+        area = self.text_area()
+        if gtk4.is_gtk4(self.application()):
+            x, y, width, height = gtk4.screen_character_extents(area, offset, self.window())
+        elif self.name in ktexteditor.APPLICATIONS:
+            x, y, width, height = ktexteditor.screen_character_extents(area, offset)
+        else:
+            x, y, width, height = area.queryText().getCharacterExtents(offset,
+                                                                       pyatspi.DESKTOP_COORDS)
         return (x + width // 2, y + height // 2) if width > 0 and height > 0 else None
 
     def select_word(self, start, end):
