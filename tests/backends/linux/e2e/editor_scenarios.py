@@ -22,7 +22,7 @@ WORD = "world"
 MENU = "File"
 MENU_BARS = ("mousepad", "FeatherPad")  # gedit has none
 # Qt 5's text views answer no character at a point.
-NO_CHARACTER_AT_POINT = ("FeatherPad",)
+NO_CHARACTER_AT_POINT = ("FeatherPad", "kwrite")
 WAIT = scenarios.desktop_checks.WAIT
 
 
