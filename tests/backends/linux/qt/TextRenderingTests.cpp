@@ -91,7 +91,9 @@ void expectOneColoredGlyph(QWidget& widget, const std::function<void(const QStri
                            const char* where) {
     show(reference);
     const Ink one = inkOf(widget);
-    ASSERT_GT(one.colored, 100) << where << ": the reference emoji is drawn in colour";
+    ASSERT_GT(one.colored, 100) << where
+                                << ": the reference emoji is drawn in colour (the tests group of "
+                                   "scripts/install-packages.sh installs a colour emoji font)";
     for (const auto& s : sequences) {
         show(s.sequence);
         const Ink ink = inkOf(widget);
