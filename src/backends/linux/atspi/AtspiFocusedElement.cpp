@@ -2,6 +2,7 @@
 
 #include "backends/linux/atspi/AtspiFocus.h"
 #include "backends/linux/atspi/AtspiRequests.h"
+#include "backends/linux/atspi/AtspiTreeWalk.h"
 
 #include <utility>
 
@@ -62,6 +63,8 @@ struct Pending {
 };
 
 AccessibleRef focusedByWalk(AtspiAccessible* window) {
+    // GTK 4 marks what is on the screen visible, never showing, its focused text view included.
+    const TreeWalk walk(window);
     std::vector<Pending> pending{{AccessibleRef::retain(window), 0}};
     for (int visited = 0; !pending.empty() && visited < maximumNodes; ++visited) {
         auto [node, depth] = std::move(pending.back());
@@ -76,7 +79,7 @@ AccessibleRef focusedByWalk(AtspiAccessible* window) {
         const bool isWindow = depth == 0;
         // A container that manages its descendants makes them up on request, as many as it
         // holds rows or cells; the focus among them is its own.
-        if ((!isWindow && !atspi_state_set_contains(states.get(), ATSPI_STATE_SHOWING)) ||
+        if ((!isWindow && !walk.isShownIn(states.get())) ||
             atspi_state_set_contains(states.get(), ATSPI_STATE_MANAGES_DESCENDANTS) ||
             depth >= maximumDepth) {
             continue;

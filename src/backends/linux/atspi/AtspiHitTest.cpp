@@ -2,6 +2,7 @@
 
 #include "backends/linux/atspi/AtspiPopups.h"
 #include "backends/linux/atspi/AtspiTreeWalk.h"
+#include "backends/linux/atspi/WindowRelativeOrigins.h"
 
 #include <limits>
 
@@ -16,8 +17,9 @@ constexpr std::size_t maximumWindows = 64;
 constexpr int textAncestorDistance = 3;
 
 // A child at the point found by looking at the children one by one, later ones first as they
-// are drawn on top. Children with bad extents are transparent: their own children count. So
-// are notebook page tabs away from the point: the tab holds its page, which lies elsewhere.
+// are drawn on top. Children with bad extents, or none (GTK 4's stack pages have no Component),
+// are transparent: their own children count. So are notebook page tabs away from the point: the
+// tab holds its page, which lies elsewhere.
 AccessibleRef scanChildren(TreeWalk& walk, AtspiAccessible* parent, Point point,
                            int transparentDepth) {
     auto children = walk.children(parent);
@@ -29,10 +31,7 @@ AccessibleRef scanChildren(TreeWalk& walk, AtspiAccessible* parent, Point point,
             continue;
         }
         const auto extents = extentsOf(child->get());
-        if (!extents) {
-            continue;
-        }
-        const bool bad = hasBadExtents(*extents);
+        const bool bad = !extents || hasBadExtents(*extents);
         if (!bad && holds(*extents, point)) {
             return std::move(*child);
         }
@@ -137,6 +136,9 @@ AccessibleRef elementAtPoint(AtspiAccessible* application, Point point,
     auto chosen = windowAt(walk, application, point, window);
     if (!chosen.window) {
         return {};
+    }
+    if (walk.windowRelative()) {
+        rememberWindowShift(chosen.window.get(), chosen.shift);
     }
     const Point local{point.x + chosen.shift.x, point.y + chosen.shift.y};
     auto start = popoverAt(walk, chosen.window.get(), local);

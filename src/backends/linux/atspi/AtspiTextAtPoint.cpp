@@ -3,7 +3,10 @@
 #include "backends/linux/atspi/AtspiQueries.h"
 #include "backends/linux/atspi/AtspiRequests.h"
 #include "backends/linux/atspi/AtspiTextSelection.h"
+#include "backends/linux/atspi/AtspiTreeWalk.h"
+#include "backends/linux/atspi/CharacterAtPoint.h"
 #include "backends/linux/atspi/TextUnitBoundaries.h"
+#include "backends/linux/atspi/WindowRelativeOrigins.h"
 
 #include <cmath>
 #include <memory>
@@ -46,13 +49,48 @@ std::optional<QString> unitFromContext(AtspiText* text, AXTextUnit unit, gint of
     return textUnitAround(unit, QString::fromStdString(*before), QString::fromStdString(*after));
 }
 
+std::optional<Rect> windowCharacterExtents(AtspiText* text, gint offset) {
+    GErrorSlot error;
+    const std::unique_ptr<AtspiRect, decltype(&g_free)> extents(
+        atspi_text_get_character_extents(text, offset, ATSPI_COORD_TYPE_WINDOW, error.out()),
+        g_free);
+    if (error.failed() || !extents) {
+        return std::nullopt;
+    }
+    return Rect{{static_cast<double>(extents->x), static_cast<double>(extents->y)},
+                {static_cast<double>(extents->width), static_cast<double>(extents->height)}};
+}
+
+// GTK 4 leaves a request for the offset at a point unanswered until it times out, and tells
+// character extents relative to the window only: the character is searched for by its extents,
+// in the coordinates of the window the hit test found.
+std::optional<gint> windowCharacterAtPoint(AtspiAccessible* accessible, AtspiText* text,
+                                           Point rootPoint) {
+    const auto shift = rememberedWindowShift(accessible);
+    if (!shift) {
+        return std::nullopt;
+    }
+    GErrorSlot error;
+    const auto count = atspi_text_get_character_count(text, error.out());
+    if (error.failed()) {
+        return std::nullopt;
+    }
+    const Point local{std::floor(rootPoint.x) + shift->x, std::floor(rootPoint.y) + shift->y};
+    return characterAtPoint(
+        count, [text](int offset) { return windowCharacterExtents(text, offset); }, local);
+}
+
 } // namespace
 
 std::optional<gint> characterOffsetAtPoint(AtspiAccessible* accessible, Point rootPoint) {
+    const bool windowRelative = TreeWalk(accessible).windowRelative();
     return askApplicationOf(accessible, [&]() -> std::optional<gint> {
         const auto text = TextRef::adopt(atspi_accessible_get_text_iface(accessible));
         if (!text) {
             return std::nullopt;
+        }
+        if (windowRelative) {
+            return windowCharacterAtPoint(accessible, text.get(), rootPoint);
         }
         const auto x = static_cast<gint>(std::floor(rootPoint.x));
         const auto y = static_cast<gint>(std::floor(rootPoint.y));

@@ -19,6 +19,7 @@ std::vector<AccessibleRef> childrenUpTo(AtspiAccessible* parent, std::size_t lim
 // so that a huge or cyclic tree cannot hold up the main thread.
 class TreeWalk {
 public:
+    // `application` may be any element of it: the toolkit is the application's.
     explicit TreeWalk(AtspiAccessible* application);
 
     // Counts one node; false once the budget is spent.

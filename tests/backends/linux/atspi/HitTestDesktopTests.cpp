@@ -3,12 +3,14 @@
 #include "SilentSelectionOwner.h"
 #include "backends/linux/atspi/AtspiAccessibility.h"
 #include "backends/linux/atspi/AtspiFocus.h"
+#include "backends/linux/atspi/AtspiFocusedElement.h"
 #include "platform/services/Text.h"
 
 #include <cstdlib>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace velquin {
@@ -369,6 +371,88 @@ TEST_F(HitTestDesktopTest, Gtk4WindowRelativeExtentsAreFoundOnTheScreen) {
         << (element ? toUtf8(stringOf(*element, AXAttribute::role).value_or(u"no role")) + " " +
                           toUtf8(stringOf(*element, AXAttribute::title).value_or(u""))
                     : std::string("nothing"));
+}
+
+// GTK 4.8's text view lies below stack pages that have no extents at all, is never "showing",
+// tells character extents relative to its window only, and leaves a request for the offset at a
+// point unanswered.
+TEST_F(HitTestDesktopTest, Gtk4TextViewGivesItsDocumentTheSentenceUnderThePointAndItsFocus) {
+    if (std::system("command -v gnome-text-editor >/dev/null") != 0) {
+        GTEST_SKIP() << "gnome-text-editor (GTK 4) is not installed";
+    }
+    constexpr char document[] = "Hello world. Velquin translates the text under the pointer.";
+    const auto editor = desktop_->startEditor("gnome-text-editor", document);
+    constexpr Point windowOrigin{300, 200};
+    ASSERT_TRUE(
+        desktop_->xdotool({"search", "--sync", "--onlyvisible", "--class", "gnome-text-editor",
+                           "windowmove", "%1", std::to_string(static_cast<int>(windowOrigin.x)),
+                           std::to_string(static_cast<int>(windowOrigin.y)), "windowraise", "%1",
+                           "windowfocus", "%1"}));
+    const auto textView = [&] {
+        return findShown(
+            "gnome-text-editor",
+            [&](AtspiAccessible* accessible) {
+                return roleOf(accessible) == ATSPI_ROLE_TEXT && textOf(accessible) == document;
+            },
+            ATSPI_STATE_VISIBLE);
+    };
+    // The middle of "translates"; without a compositing manager GTK draws a border of a few
+    // pixels only round its window, less than half a row.
+    const auto offset = static_cast<gint>(std::string_view(document).find("translates") + 5);
+    std::optional<Point> point;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const auto view = textView();
+            const auto text =
+                view ? GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(view.get()))
+                     : GObjectRef<AtspiText>();
+            const auto* extents = text ? atspi_text_get_character_extents(
+                                             text.get(), offset, ATSPI_COORD_TYPE_WINDOW, nullptr)
+                                       : nullptr;
+            if (extents != nullptr && extents->width > 0) {
+                point = Point{windowOrigin.x + extents->x + extents->width / 2.0,
+                              windowOrigin.y + extents->y + extents->height / 2.0};
+            }
+            g_free(const_cast<AtspiRect*>(extents));
+            return point.has_value();
+        },
+        patience));
+    std::optional<AXUIElement> element;
+    std::optional<std::int64_t> index;
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            pumpUntil([] { return false; }, 100ms);
+            element = elementAt(*point);
+            index = element ? element->characterIndexAtPosition(static_cast<float>(point->x),
+                                                                static_cast<float>(point->y))
+                            : std::nullopt;
+            return index.has_value();
+        },
+        patience))
+        << "at " << point->x << "," << point->y << " the hit test gives "
+        << (element ? toUtf8(stringOf(*element, AXAttribute::role).value_or(u"no role"))
+                    : std::string("nothing"));
+    ASSERT_TRUE(element);
+    EXPECT_EQ(stringOf(*element, AXAttribute::role), utf16("AXTextArea"));
+    EXPECT_EQ(stringOf(*element, AXAttribute::value), utf16(document));
+    ASSERT_TRUE(index);
+    EXPECT_NEAR(static_cast<double>(*index), offset, 3);
+    EXPECT_EQ(element->textUnitAtIndex(AXTextUnit::sentence, *index),
+              utf16("Velquin translates the text under the pointer."));
+    // The focus walk reaches the text view, which is visible but not showing.
+    EXPECT_TRUE(pumpUntil(
+        [&] {
+            for (const auto& application : otherApplications(getpid())) {
+                const auto focused = nameOf(application.get()) == "gnome-text-editor"
+                                         ? focusedElementOf(application.get())
+                                         : AccessibleRef();
+                if (focused && roleOf(focused.get()) == ATSPI_ROLE_TEXT) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        patience));
 }
 
 TEST_F(HitTestDesktopTest, AnOwnerThatNeverAnswersGivesNoSelectedTextAndHoldsNothingUp) {
