@@ -3,7 +3,7 @@
 # Alt+space for itself), its 1280 x 800 screen in two groups of checks, one velquin start each:
 #   scaled  Xft.dpi 192, which Qt takes for a device pixel ratio of 2, with mousepad under
 #           GDK_SCALE=2 (its fonts kept from doubling twice, as desktops do), reporting its
-#           positions in halved units;
+#           positions in halved units, then FeatherPad at QT_SCALE_FACTOR=2, in its own;
 #   mixed   two monitors side by side, velquin's right one at 2 (QT_SCREEN_SCALE_FACTORS), with
 #           mousepad unscaled on it.
 # Usage: run-scaling-test.sh VELQUIN_BINARY OUTPUT_FOLDER
@@ -51,6 +51,12 @@ GDK_SCALE=2 GDK_DPI_SCALE=0.5 desktop_start_editor "$DESKTOP_DIR/sample.txt"
 desktop_start_velquin "$velquin"
 focus_editor
 checks --editor-scale 2 --monitor 0,0,1280,800 --panel-at 1000,600
+desktop_end editor
+# A Qt editor at its own scale factor reports its positions in its own units too.
+desktop_spawn featherpad env QT_SCALE_FACTOR=2 QT_FONT_DPI=96 featherpad "$DESKTOP_DIR/sample.txt"
+wait_until 30 "FeatherPad's window" xdotool search --onlyvisible --pid "$(desktop_pid featherpad)"
+checks --editor FeatherPad --whole-text --editor-scale 2 --monitor 0,0,1280,800
+desktop_end featherpad
 end_group
 echo 'Xft.dpi: 96' | xrdb -merge
 

@@ -40,6 +40,7 @@ class ScalingChecks:
         self.log = velquin_log.LogWatch(options.log)
         self.output = options.output
         self.editor = editor.Editor(options.editor)
+        self.whole_text = options.whole_text
 
     def document(self):
         area = self.editor.text_area()
@@ -60,6 +61,10 @@ class ScalingChecks:
         windows = gesture.visible_windows(self.pid)
         return gesture.window_geometry(windows[0]) if windows else None
 
+    def shows_capture(self, text):
+        # Qt 5's text views give their whole text where GTK gives the sentence.
+        return SENTENCE in text if self.whole_text else text.endswith("] " + SENTENCE)
+
     def check_gesture(self):
         point = self.device_point_of_word()
         area = self.monitor_of(point)
@@ -68,10 +73,11 @@ class ScalingChecks:
         try:
             def reads():
                 texts = gesture.labels(self.pid)
-                return None if any(SENTENCE in text for text in texts) else \
+                return None if any(self.shows_capture(text) for text in texts) else \
                     "the popover reads %r" % texts
             desktop_checks.eventually("the popover reading the sentence at %r" % (point,), reads)
-            passed("the gesture at %r reads the sentence under the pointer" % (point,))
+            passed("the gesture at %r reads %s" % (point, "the text under the pointer"
+                                                   if self.whole_text else "the sentence there"))
             frame = self.velquin_window()
             check(frame is not None and inside(frame, area),
                   "the popover lies at %r, not within the pointer's monitor %r" % (frame, area))
@@ -119,6 +125,8 @@ def main():
     parser.add_argument("--output", required=True)
     parser.add_argument("--editor", default=gesture.EDITOR,
                         help="the editor's name on the accessibility bus")
+    parser.add_argument("--whole-text", action="store_true",
+                        help="the editor gives its whole text, not the sentence under the pointer")
     parser.add_argument("--editor-scale", type=float, default=1)
     parser.add_argument("--monitor", type=numbers, action="append", required=True,
                         help="x,y,width,height of a monitor in device pixels")
