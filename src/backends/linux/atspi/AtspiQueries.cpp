@@ -211,16 +211,38 @@ std::optional<std::string> keyBindingOf(AtspiAccessible* accessible, int index) 
 }
 
 bool doAction(AtspiAccessible* accessible, int index) {
-    return askApplicationOf(accessible, [&]() -> bool {
-        const auto action =
-            GObjectRef<AtspiAction>::adopt(atspi_accessible_get_action_iface(accessible));
-        if (!action) {
-            return false;
-        }
-        GErrorSlot error;
-        const auto done = atspi_action_do_action(action.get(), index, error.out());
-        return !error.failed() && done != FALSE;
-    });
+    const auto* application = accessible != nullptr ? accessible->parent.app : nullptr;
+    if (application == nullptr || application->bus_name == nullptr ||
+        isSilentApplication(accessible)) {
+        return false;
+    }
+    const auto action =
+        GObjectRef<AtspiAction>::adopt(atspi_accessible_get_action_iface(accessible));
+    DBusConnection* connection =
+        application->bus != nullptr ? application->bus : atspi_get_a11y_bus();
+    if (!action || connection == nullptr) {
+        return false;
+    }
+    // Sent without waiting for the answer: Qt runs an item's action before it answers, and a
+    // Paste item's action asks this process for the clipboard, which it cannot hand over while
+    // it waits. The request timed out and the application counted as silent for a while. What
+    // a press did shows in what it changes.
+    const std::unique_ptr<DBusMessage, decltype(&dbus_message_unref)> call(
+        dbus_message_new_method_call(application->bus_name, accessible->parent.path,
+                                     "org.a11y.atspi.Action", "DoAction"),
+        dbus_message_unref);
+    const dbus_int32_t actionIndex = index;
+    if (!call ||
+        !dbus_message_append_args(call.get(), DBUS_TYPE_INT32, &actionIndex, DBUS_TYPE_INVALID)) {
+        return false;
+    }
+    dbus_message_set_no_reply(call.get(), TRUE);
+    if (dbus_connection_send(connection, call.get(), nullptr) == FALSE) {
+        return false;
+    }
+    // Out now, not whenever the event loop next runs.
+    dbus_connection_flush(connection);
+    return true;
 }
 
 std::optional<Rect> extentsOf(AtspiAccessible* accessible) {

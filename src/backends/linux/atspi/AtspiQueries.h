@@ -44,6 +44,7 @@ std::optional<TextPrefix> textPrefixOf(AtspiAccessible* accessible, gint charact
 std::optional<double> numberOf(AtspiAccessible* accessible);
 std::optional<int> actionIndex(AtspiAccessible* accessible, const char* name);
 std::optional<std::string> keyBindingOf(AtspiAccessible* accessible, int action);
+// Sends the press without waiting for its answer: true once it is sent.
 bool doAction(AtspiAccessible* accessible, int action);
 // In screen coordinates.
 std::optional<Rect> extentsOf(AtspiAccessible* accessible);
