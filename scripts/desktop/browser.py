@@ -93,3 +93,9 @@ def frames_only(app):
 
 def chromium_text_area():
     return BrowserField("Chromium", "Chromium's text area", in_shown_page)
+
+
+def editor_named(name):
+    """The text of the application named so on the bus as an editor: Chromium's is its page's
+    text area."""
+    return chromium_text_area() if name == "Chromium" else editor.Editor(name)
