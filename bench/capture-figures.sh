@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints velquin's capture figures on a throwaway desktop under openbox with mousepad, gedit,
-# FeatherPad, xterm, Firefox and the local translation endpoint, over a word selected in each,
+# FeatherPad, xterm, Firefox, Chromium and the local translation endpoint, over a word selected in
+# each (first over Chromium's page, which velquin asks onto the bus at that gesture),
 # with a line of text and then with a 2.5 MB image on the clipboard, and in mousepad over a 1 KB
 # and a 5 MB document: the capture time (hit test, reading the selection and what it needs),
 # gesture to popover and gesture to translation, median and range over the gestures, and the
@@ -26,6 +27,7 @@ desktop_start_editor "$DESKTOP_DIR/sample.txt"
 export VELQUIN_CAPTURE_STATS=1
 desktop_start_velquin "$build/src/main/velquin"
 desktop_start_applications "$text"
+desktop_start_chromium "$text" world
 
 echo "capture figures, $(nproc) cores, $(date -u +%Y-%m-%dT%H:%MZ)"
 timeout 600 "$DESKTOP_PYTHON" scripts/desktop/capture_figures.py --pid "$(desktop_pid velquin)" \

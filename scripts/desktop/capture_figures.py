@@ -5,8 +5,9 @@ desktop, for bench/capture-figures.sh.
   capture_figures.py --pid PID --log VELQUIN_LOG --clipboard-owner BINARY --terminal-pid PID
                      --text TEXT [--rounds N]
 
-In mousepad, gedit, FeatherPad, a Firefox text area and xterm (which show TEXT), selects a word,
-points at it, and walks the gesture N times, first with only a line of text on the clipboard, then
+First the gesture over Chromium's page (in front, with a word selected), which asks for the
+page. In mousepad, gedit, FeatherPad, a Firefox text area, Chromium's text area and xterm (which
+show TEXT), selects a word, points at it, and walks the gesture N times, first with only a line of text on the clipboard, then
 with a 2.5 MB image besides it (offered by the clipboard owner program). Then mousepad's document becomes TEXT
 followed by filler up to 1 KB, and then up to 5 MB, and the gestures are walked over the same word
 again. From the times velquin's log lines appear: the capture (from "Control double pressed" to
@@ -28,6 +29,7 @@ import tempfile
 import threading
 import time
 
+import browser
 import clipboard
 import editor
 import gesture
@@ -37,7 +39,7 @@ import velquin_log
 WORD = "world"
 WAIT = 15
 MISSES_ALLOWED = 5
-EDITORS = ("mousepad", "gedit", "FeatherPad", "Firefox")
+EDITORS = ("mousepad", "gedit", "FeatherPad", "Firefox", "Chromium")
 DOCUMENT_SIZES = {"1 KB": 1024, "5 MB": 5 * 1024 * 1024}
 FILLER = "Lorem ipsum dolor sit amet, consectetur adipiscing elit.\n"
 STATS = re.compile(r"capture stats: (\d+) accessibility requests, ([\d.]+) ms")
@@ -115,7 +117,7 @@ def summary(samples):
 
 def select_in_editor(name):
     def select():
-        app = editor.Editor(name)
+        app = browser.editor_named(name)
         gesture.wait_for("%s's text" % name, app.text_area, WAIT)
         app.bring_to_front()
         start = app.text().index(WORD)
@@ -192,6 +194,7 @@ def main():
     print("%d gestures per line; capture: hit test, reading the selection and what it needs"
           % options.rounds)
     try:
+        print_first_chromium_gesture(options, log, maps)
         print_figures(options, log, maps, targets, folder)
         print_document_figures(options, log, maps, documents, folder)
     finally:
@@ -209,6 +212,24 @@ def print_samples(title, samples, misses):
     print("  accessibility requests per capture " + request_summary(requests))
     if misses:
         print("  (%d gestures missed as a double press and walked again)" % misses)
+    sys.stdout.flush()
+
+
+def print_first_chromium_gesture(options, log, maps):
+    """Chromium, in front with a word selected, shows only its frames on the bus until velquin
+    asks for its page at the first gesture over it."""
+    app = gesture.wait_for("Chromium on the bus", browser.chromium_text_area().application, WAIT)
+    if not browser.frames_only(app):
+        sys.exit("Chromium's page is on the bus before the first gesture")
+    x, y, width, height = gesture.window_geometry(gesture.xdotool("getactivewindow").strip())
+    gesture.move_pointer(x + width // 2, y + height // 2)
+    walked = None
+    while walked is None:
+        walked = one_gesture(options.pid, log, maps)
+    capture, popover, _, requests, held = walked
+    print("Chromium, the first gesture, which asks for its page:\n  capture %.1f ms (inside "
+          "velquin %.1f ms), %s accessibility requests, gesture to popover %.1f ms"
+          % (capture, held, requests, popover))
     sys.stdout.flush()
 
 
