@@ -7,10 +7,9 @@
 namespace velquin {
 namespace {
 
-// The two sides' factors differ by rounding only; a window manager's title bar changes one.
-constexpr double sideMismatchAllowed = 0.015;
-// Toolkits round their scaled positions to whole units.
-constexpr double cornerMismatchAllowed = 2;
+// Toolkits round their scaled sizes and positions to whole units; a window manager's title bar
+// makes its frame taller than its client by more than that.
+constexpr double unitsMismatchAllowed = 1.5;
 // Nearer to 1 than this is no scaling: a border counted or not.
 constexpr double unscaledWithin = 0.03;
 
@@ -27,14 +26,15 @@ struct Match {
 
 std::optional<Match> matchOf(const Rect& reported, const Rect& device,
                              const std::vector<Point>& corners) {
-    const double widthFactor = device.size.width / reported.size.width;
-    const double heightFactor = device.size.height / reported.size.height;
-    const double sideMismatch = std::abs(widthFactor - heightFactor) / widthFactor;
-    if (sideMismatch > sideMismatchAllowed) {
+    // The longer side gives the finer factor; the other side must agree with it.
+    const bool wide = device.size.width >= device.size.height;
+    const double scale =
+        wide ? device.size.width / reported.size.width : device.size.height / reported.size.height;
+    const double sideMismatch = wide ? std::abs(device.size.height / scale - reported.size.height)
+                                     : std::abs(device.size.width / scale - reported.size.width);
+    if (sideMismatch > unitsMismatchAllowed) {
         return std::nullopt;
     }
-    // The longer side gives the finer factor.
-    const double scale = device.size.width >= device.size.height ? widthFactor : heightFactor;
     double cornerMismatch = std::numeric_limits<double>::infinity();
     for (const Point corner : corners) {
         const Point expected{corner.x + (device.origin.x - corner.x) / scale,
@@ -42,7 +42,7 @@ std::optional<Match> matchOf(const Rect& reported, const Rect& device,
         cornerMismatch = std::min(cornerMismatch, std::hypot(expected.x - reported.origin.x,
                                                              expected.y - reported.origin.y));
     }
-    if (cornerMismatch > cornerMismatchAllowed) {
+    if (cornerMismatch > unitsMismatchAllowed) {
         return std::nullopt;
     }
     return Match{{scale, device.origin, reported.origin}, sideMismatch + cornerMismatch};
