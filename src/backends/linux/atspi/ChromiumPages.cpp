@@ -6,7 +6,8 @@
 
 #include <chrono>
 #include <memory>
-#include <string_view>
+#include <optional>
+#include <string>
 #include <thread>
 
 namespace velquin {
@@ -19,23 +20,29 @@ constexpr const char* lookedAtKey = "velquin-chromium-pages";
 constexpr std::chrono::milliseconds contentsWait{400};
 constexpr std::chrono::milliseconds pollInterval{4};
 
+unsigned thisBus() {
+    return accessibilityBusGeneration() + 1;
+}
+
 bool lookedAtOnThisBus(AtspiAccessible* application) {
-    const auto generation = accessibilityBusGeneration() + 1;
-    if (GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(application), lookedAtKey)) == generation) {
-        return true;
-    }
-    g_object_set_data(G_OBJECT(application), lookedAtKey, GUINT_TO_POINTER(generation));
-    return false;
+    return GPOINTER_TO_UINT(g_object_get_data(G_OBJECT(application), lookedAtKey)) == thisBus();
+}
+
+void noteLookedAt(AtspiAccessible* application) {
+    g_object_set_data(G_OBJECT(application), lookedAtKey, GUINT_TO_POINTER(thisBus()));
 }
 
 // The bus library keeps the toolkit's name once asked: asking again is no request.
-bool isChromium(AtspiAccessible* application) {
+std::optional<std::string> toolkitNameOf(AtspiAccessible* application) {
     const auto* known = application->parent.app;
-    const auto read = [&]() -> bool {
+    const auto read = [&]() -> std::optional<std::string> {
         GErrorSlot error;
         const std::unique_ptr<gchar, decltype(&g_free)> name(
             atspi_accessible_get_toolkit_name(application, error.out()), g_free);
-        return !error.failed() && name != nullptr && std::string_view(name.get()) == "Chromium";
+        if (error.failed() || name == nullptr) {
+            return std::nullopt;
+        }
+        return std::string(name.get());
     };
     return known != nullptr && known->toolkit_name != nullptr ? read()
                                                               : askApplicationOf(application, read);
@@ -107,7 +114,16 @@ void waitForContents(AtspiAccessible* frame) {
 } // namespace
 
 void exposeChromiumPages(AtspiAccessible* application) {
-    if (application == nullptr || lookedAtOnThisBus(application) || !isChromium(application)) {
+    if (application == nullptr || lookedAtOnThisBus(application)) {
+        return;
+    }
+    // Without an answer it is asked again when met next.
+    const auto toolkit = toolkitNameOf(application);
+    if (!toolkit) {
+        return;
+    }
+    noteLookedAt(application);
+    if (*toolkit != "Chromium") {
         return;
     }
     bool failed = false;
