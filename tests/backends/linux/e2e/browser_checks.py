@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Checks a running velquin in the browsers of the test desktop: Chromium showing a text area with
 a word selected, and Firefox a contenteditable area, both showing TEXT. The first gesture over
-Chromium's page, then capture and Option's paste over a selection in Chromium's text area, the
-Firefox area and Firefox's address bar, then the typing mode's pastes at the caret in each. Prints
+Chromium's page, then capture and Option's paste over a selection and at the caret in Chromium's
+text area, the Firefox area and Firefox's address bar, then the typing mode's pastes at the caret
+in each. Prints
 a line per check; every failed scenario is shown with velquin's log and a screenshot, and makes
 the exit status 1."""
 

@@ -2,8 +2,9 @@
 """Scenarios of velquin in the browsers on the test desktop. Chromium puts its pages on the
 accessibility bus only once a client asks for them, which velquin does: the first gesture over
 its page finds the word selected there. Then, in Chromium's text area, Firefox's address bar and
-a Firefox contenteditable area: a selected word alone is translated, left Option pastes over it,
-and the typing mode's Enter pastes at the caret, with the user's clipboard intact after each."""
+a Firefox contenteditable area: a selected word alone is translated, left Option pastes over it
+and, with nothing selected, at the caret, and the typing mode's Enter pastes at the caret, with the
+user's clipboard intact after each."""
 
 import os
 import re
@@ -11,7 +12,7 @@ import sys
 
 import editor_scenarios
 import scenarios
-from scenarios import check, passed, translation
+from scenarios import check, eventually, passed, translation
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                                 "..", "scripts", "desktop"))
@@ -70,6 +71,30 @@ class BrowserScenarios:
                                  scenario.check_selected_word)
             self.session.run("%s: left Option pastes over the selection" % field.title,
                              scenario.check_paste_over_selection)
+            self.session.run("%s: with nothing selected left Option pastes at the caret"
+                             % field.title, lambda field=field: self.check_paste_at_caret(field))
+
+    def check_paste_at_caret(self, field):
+        """The caret at the end, nothing selected, the pointer over the first sentence: its
+        translation goes in at the caret."""
+        field.bring_to_front()
+        field.clear_selection()
+        before = field.text()
+        caret = field.text_area().queryText().caretOffset
+        sentence = before[:before.index(". ") + 1]
+        expected = before[:caret] + translation(sentence) + before[caret:]
+        gesture.move_pointer(*field.character_point(2))
+        passed("caret at %d of %s, pointer over %r" % (caret, field.title, sentence))
+        with self.session.user_clipboard():
+            self.session.gesture_until(translation(sentence), then=lambda: gesture.xdotool(
+                "keydown", "Alt_L", "keyup", "Alt_L"))
+
+            def pasted():
+                now = field.text()
+                return None if now == expected else "it reads %r" % now
+            eventually("the translation at the caret", pasted)
+            passed("left Option put the translation at the caret: %r" % expected)
+            self.session.check_clipboard_kept("pasting at the caret")
 
     def type_text(self, field):
         """The address bar shows the page's address: the text is typed in, as a user would."""
