@@ -62,6 +62,16 @@ struct Pending {
     int depth = 0;
 };
 
+// GTK 4 lays a widget's children out inside it, and keeps what is hidden (the other pages of a
+// stack, closed info bars) visible but of no size: nothing in it can have the focus.
+bool holdsNothingShown(const TreeWalk& walk, AtspiAccessible* node) {
+    if (!walk.windowRelative()) {
+        return false;
+    }
+    const auto extents = extentsOf(node);
+    return extents && (extents->size.width == 0 || extents->size.height == 0);
+}
+
 AccessibleRef focusedByWalk(AtspiAccessible* window) {
     // GTK 4 marks what is on the screen visible, never showing, its focused text view included.
     const TreeWalk walk(window);
@@ -81,7 +91,7 @@ AccessibleRef focusedByWalk(AtspiAccessible* window) {
         // holds rows or cells; the focus among them is its own.
         if ((!isWindow && !walk.isShownIn(states.get())) ||
             atspi_state_set_contains(states.get(), ATSPI_STATE_MANAGES_DESCENDANTS) ||
-            depth >= maximumDepth) {
+            depth >= maximumDepth || (!isWindow && holdsNothingShown(walk, node.get()))) {
             continue;
         }
         auto children = childrenOf(node.get()).value_or(std::vector<AccessibleRef>{});

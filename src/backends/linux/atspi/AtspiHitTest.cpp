@@ -31,6 +31,12 @@ AccessibleRef scanChildren(TreeWalk& walk, AtspiAccessible* parent, Point point,
             continue;
         }
         const auto extents = extentsOf(child->get());
+        // GTK 4 lays a widget's children out inside it: one of no size (a hidden stack page's
+        // content, a closed info bar) holds nothing on the screen.
+        if (walk.windowRelative() && extents &&
+            (extents->size.width == 0 || extents->size.height == 0)) {
+            continue;
+        }
         const bool bad = !extents || hasBadExtents(*extents);
         if (!bad && holds(*extents, point)) {
             return std::move(*child);
