@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints velquin's capture figures on a throwaway desktop under openbox with mousepad, gedit,
-# FeatherPad, xterm, Firefox, Chromium and the local translation endpoint, over a word selected in
+# FeatherPad, xterm, Firefox, Chromium, gnome-text-editor, KWrite and the local translation
+# endpoint, over a word selected in
 # each (first over Chromium's page, which velquin asks onto the bus at that gesture),
 # with a line of text and then with a 2.5 MB image on the clipboard, and in mousepad over a 1 KB
 # and a 5 MB document: the capture time (hit test, reading the selection and what it needs),
@@ -16,6 +17,7 @@ text="Hello world. Velquin translates the text under the pointer."
 
 source scripts/desktop/lib.sh
 source scripts/desktop/applications.sh
+source scripts/desktop/gnome-kde-applications.sh
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset LANGUAGE
 desktop_start --openbox
@@ -27,6 +29,8 @@ desktop_start_editor "$DESKTOP_DIR/sample.txt"
 export VELQUIN_CAPTURE_STATS=1
 desktop_start_velquin "$build/src/main/velquin"
 desktop_start_applications "$text"
+desktop_start_gnome_kde_editors "$text"
+# Last, so that its page is in front for the first gesture.
 desktop_start_chromium "$text" world
 
 echo "capture figures, $(nproc) cores, $(date -u +%Y-%m-%dT%H:%MZ)"

@@ -4,18 +4,22 @@
 #   desktop_start_gnome_kde_applications TEXT   gnome-text-editor (GTK 4) and KWrite (Qt 5)
 #                                               showing TEXT, and GNOME Terminal running
 #                                               terminal-recorder.sh, each on the bus
+#   desktop_start_gnome_kde_editors TEXT        the two editors alone
 # The terminal is 40 columns wide, so that TEXT wraps softly onto its second row; its recorder
 # records every byte the terminal sends in $DESKTOP_DIR/terminal-bytes.
 
 desktop_start_gnome_kde_applications() {
-    local text="$1"
-    printf '%s\n' "$text" >"$DESKTOP_DIR/gnome-text-editor.txt"
-    printf '%s\n' "$text" >"$DESKTOP_DIR/kwrite.txt"
+    desktop_start_gnome_kde_editors "$1"
     : >"$DESKTOP_DIR/terminal-bytes"
+    desktop_start_gnome_terminal "$1"
+}
+
+desktop_start_gnome_kde_editors() {
+    printf '%s\n' "$1" >"$DESKTOP_DIR/gnome-text-editor.txt"
+    printf '%s\n' "$1" >"$DESKTOP_DIR/kwrite.txt"
     desktop_start_application gnome-text-editor gnome-text-editor gnome-text-editor \
         --standalone "$DESKTOP_DIR/gnome-text-editor.txt"
     desktop_start_application kwrite kwrite kwrite "$DESKTOP_DIR/kwrite.txt"
-    desktop_start_gnome_terminal "$text"
 }
 
 desktop_terminal_server_up() { desktop_bus_has org.gnome.Terminal; }
