@@ -6,8 +6,8 @@ desktop, for bench/capture-figures.sh.
                      --text TEXT [--rounds N]
 
 First the gesture over Chromium's page (in front, with a word selected), which asks for the
-page. In mousepad, gedit, FeatherPad, gnome-text-editor, KWrite, a Firefox text area,
-Chromium's text area and xterm (which
+page. In mousepad, gedit, FeatherPad, a Firefox text area, Chromium's text area,
+gnome-text-editor, KWrite and xterm (which
 show TEXT), selects a word, points at it, and walks the gesture N times, first with only a line of text on the clipboard, then
 with a 2.5 MB image besides it (offered by the clipboard owner program). Then mousepad's document becomes TEXT
 followed by filler up to 1 KB, and then up to 5 MB, and the gestures are walked over the same word
@@ -40,7 +40,7 @@ import velquin_log
 WORD = "world"
 WAIT = 15
 MISSES_ALLOWED = 5
-EDITORS = ("mousepad", "gedit", "FeatherPad", "gnome-text-editor", "kwrite", "Firefox", "Chromium")
+EDITORS = ("mousepad", "gedit", "FeatherPad", "Firefox", "Chromium", "gnome-text-editor", "kwrite")
 DOCUMENT_SIZES = {"1 KB": 1024, "5 MB": 5 * 1024 * 1024}
 FILLER = "Lorem ipsum dolor sit amet, consectetur adipiscing elit.\n"
 STATS = re.compile(r"capture stats: (\d+) accessibility requests, ([\d.]+) ms")
@@ -119,8 +119,9 @@ def summary(samples):
 def select_in_editor(name):
     def select():
         app = browser.editor_named(name)
-        gesture.wait_for("%s's text" % name, app.text_area, WAIT)
+        # In front first: Firefox marks the page of a window that others cover as not showing.
         app.bring_to_front()
+        gesture.wait_for("%s's text" % name, app.text_area, WAIT)
         start = app.text().index(WORD)
         if not app.select_word(start, start + len(WORD)):
             sys.exit("could not select %r in %s" % (WORD, name))
