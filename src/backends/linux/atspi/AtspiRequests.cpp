@@ -1,5 +1,6 @@
 #include "backends/linux/atspi/AtspiRequests.h"
 
+#include "backends/linux/atspi/AtspiBusName.h"
 #include "backends/linux/atspi/SilentApplications.h"
 
 namespace velquin {
@@ -11,10 +12,6 @@ SilentApplications& silentApplications() {
 }
 
 // The application's unique name on the bus, known locally: asking it would be a request too.
-const char* busNameOf(AtspiAccessible* accessible) {
-    const auto* application = accessible != nullptr ? accessible->parent.app : nullptr;
-    return application != nullptr ? application->bus_name : nullptr;
-}
 
 std::uint64_t requestsSent = 0;
 std::uint64_t capturesStarted = 0;

@@ -1,5 +1,6 @@
 #include "backends/linux/atspi/KnownMenuBars.h"
 
+#include "backends/linux/atspi/AtspiBusName.h"
 #include "backends/linux/atspi/AtspiMenuBar.h"
 
 #include <algorithm>
@@ -26,11 +27,9 @@ std::deque<KnownMenuBar>& knownMenuBars() {
     return known;
 }
 
-// Known locally: asking it would be a request.
-std::string busNameOf(AtspiAccessible* accessible) {
-    const auto* application = accessible != nullptr ? accessible->parent.app : nullptr;
-    return application != nullptr && application->bus_name != nullptr ? application->bus_name
-                                                                      : std::string();
+std::string busNameText(AtspiAccessible* accessible) {
+    const char* name = busNameOf(accessible);
+    return name != nullptr ? name : std::string();
 }
 
 bool isActive(AtspiAccessible* window) {
@@ -44,7 +43,7 @@ bool stillHolds(const KnownMenuBar& known, AtspiAccessible* application) {
 } // namespace
 
 AccessibleRef knownMenuBarOf(AtspiAccessible* application) {
-    const auto busName = busNameOf(application);
+    const auto busName = busNameText(application);
     auto& known = knownMenuBars();
     const auto entry = std::find_if(known.begin(), known.end(), [&](const KnownMenuBar& bar) {
         return !busName.empty() && bar.busName == busName;

@@ -1,5 +1,7 @@
 #include "backends/linux/atspi/WindowRelativeOrigins.h"
 
+#include "backends/linux/atspi/AtspiBusName.h"
+
 #include <map>
 #include <string>
 
@@ -11,11 +13,6 @@ namespace {
 std::map<std::string, Point, std::less<>>& shifts() {
     static std::map<std::string, Point, std::less<>> byApplication;
     return byApplication;
-}
-
-const char* busNameOf(AtspiAccessible* accessible) {
-    const auto* application = accessible != nullptr ? accessible->parent.app : nullptr;
-    return application != nullptr ? application->bus_name : nullptr;
 }
 
 } // namespace
