@@ -9,19 +9,22 @@ std::optional<AXUIElement> focusedElementOf(const AXUIElement& application) {
     return asElement(application.copyAttributeValue(AXAttribute::focusedUIElement));
 }
 
-std::optional<std::u16string> readSelectedText(const AXUIElement& element) {
+SelectionRead readSelection(const AXUIElement& element) {
     auto own = asString(element.copyAttributeValue(AXAttribute::selectedText));
     if (own && !own->empty()) {
-        return own;
+        return {std::move(own)};
     }
     // The pointer may rest on a label or a button while the selection is in the document.
     const auto application = findApplicationContaining(element);
     const auto focused = application ? focusedElementOf(*application) : std::nullopt;
     auto ofFocused =
         focused ? asString(focused->copyAttributeValue(AXAttribute::selectedText)) : std::nullopt;
+    if (ofFocused && !ofFocused->empty()) {
+        return {std::move(ofFocused)};
+    }
     // Nothing selected is no selection: the Copy command may still know what to copy (the row of
-    // a list).
-    return ofFocused && !ofFocused->empty() ? ofFocused : std::nullopt;
+    // a list), but not in a text the user types in.
+    return {std::nullopt, ofFocused && focused->isAttributeSettable(AXAttribute::value)};
 }
 
 } // namespace velquin

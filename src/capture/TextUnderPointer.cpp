@@ -64,8 +64,9 @@ std::optional<std::u16string> AccessibilityManager::getStringForCurrentUIElement
     // Read where the application exposes its selection; the Copy press, with its wait and its
     // pasteboard round trip, only where it does not. The local element, not the stored one:
     // work run during the Copy wait may capture again.
-    auto copied = readSelectedText(remembered);
-    if (!copied) {
+    const auto selection = readSelection(remembered);
+    auto copied = selection.text;
+    if (!copied && !selection.nothingSelectedInEditableText) {
         copied = clickCopyMenuCommandForApplicationThatContainsAXElement(remembered);
     }
 

@@ -50,11 +50,11 @@ TEST_F(CaptureCostTest, NoAttributeIsAskedTwiceAndTheCountStaysPinned) {
     };
     // Hit test; the password checks of the element and of the focused one (here the same);
     // the selection; the four attribute texts. On a label the focused view's selection besides.
-    // With nothing selected, the search for an enabled Copy item besides (it is disabled).
+    // With nothing selected in the editable view no Copy item is searched for.
     const Case cases[] = {
         {"selection under the pointer", {300, 300}, 5, u"Hello", 14},
         {"selection in the focused view, pointer on a label", {150, 665}, 5, u"Hello", 16},
-        {"nothing selected", {300, 300}, 0, u"Hello world", 34},
+        {"nothing selected", {300, 300}, 0, u"Hello world", 15},
     };
     for (const auto& testCase : cases) {
         editor.setDocument(u"Hello world", 0, testCase.selectionLength);

@@ -212,21 +212,41 @@ TEST_F(SelectionAndInsertionTest, WithNothingSelectedTheFocusedElementTakesThePa
     EXPECT_EQ(b.text, u"City!");
 }
 
-// A focused list reads no text selection, but its Copy copies the selected row: an empty
-// selection is no selection, and the Copy step runs.
-TEST_F(SelectionAndInsertionTest, AnEmptySelectionLeavesTheCopyStepToRun) {
+// With nothing selected, a focused list's Copy still copies its selected row, so the Copy step
+// runs; an editable text's Copy would copy what the user did not select (KTextEditor copies the
+// caret's line), so it is not pressed and the text's own value is taken.
+TEST_F(SelectionAndInsertionTest, AnEmptySelectionLeavesTheCopyStepToRunUnlessTheTextIsEditable) {
     auto& list = window->addChild(u"AXList")
                      .set(AXAttribute::selectedText, AXValue{std::u16string()})
                      .setFrame({{300, 680}, {100, 20}});
-    editor.setFocusedElement(&list);
+    auto& text = window->addChild(u"AXTextArea")
+                     .set(AXAttribute::value, AXValue{std::u16string(u"Line one")})
+                     .set(AXAttribute::selectedText, AXValue{std::u16string()})
+                     .onSet(AXAttribute::value, [](const AXValue&) { return true; })
+                     .setFrame({{500, 680}, {100, 20}});
     editor.setDocument(u"", 0, 0);
     editor.copyItem().set(AXAttribute::enabled, {AXNumber{std::int64_t{1}}}).onPress([this] {
         desktop.pasteboard.writeAsAnotherApplication({SimPasteboard::stringItem(u"Row 2")});
     });
-    pointAt({150, 670});
-    EXPECT_EQ(AccessibilityManager::getStringForCurrentUIElement(), u"Row 2");
-    EXPECT_EQ(editor.copyItem().pressCount(), 1);
-    EXPECT_EQ(desktop.pasteboard.items(), restored(userItems()));
+    const struct {
+        const char* focused;
+        SimElement* element;
+        Point pointer;
+        std::u16string captured;
+        int copyPresses;
+    } cases[] = {
+        {"a list", &list, {150, 670}, u"Row 2", 1},
+        {"an editable text", &text, {550, 690}, u"Line one", 0},
+    };
+    for (const auto& each : cases) {
+        editor.setFocusedElement(each.element);
+        const int pressesBefore = editor.copyItem().pressCount();
+        pointAt(each.pointer);
+        EXPECT_EQ(AccessibilityManager::getStringForCurrentUIElement(), each.captured)
+            << each.focused;
+        EXPECT_EQ(editor.copyItem().pressCount() - pressesBefore, each.copyPresses) << each.focused;
+        EXPECT_EQ(desktop.pasteboard.items(), restored(userItems())) << each.focused;
+    }
 }
 
 // Each reason a paste cannot happen is said as it is.

@@ -17,11 +17,10 @@ import vte_scenarios
 
 TEXT = "Hello world. Velquin translates the text under the pointer."
 EDITORS = ("gnome-text-editor", "kwrite")
-# KTextEditor's Copy with nothing selected copies the caret's line, and marks what it copied as a
-# whole line: a paste after it, whatever the clipboard then holds, goes in as a line of its own
-# above the caret's. With nothing selected the capture's Copy step does just that in KWrite.
+# KTextEditor tells no character at a point, so with nothing selected KWrite's whole document is
+# captured, with its final line feed; its translation, pasted at the caret, goes in as a line of
+# its own above the caret's line.
 PASTES_AT_THE_CARET_WITH_NOTHING_SELECTED = ("gnome-text-editor",)
-
 
 class CaretScenarios(editor_scenarios.EditorScenarios):
     """With nothing selected, left Option pastes the translation of the sentence under the
