@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # velquin on scaled screens, on a throwaway desktop without a window manager (which would keep
-# Alt+space for itself), its 1280 x 800 screen in two groups of checks, one velquin start each:
+# Alt+space for itself), its 1280 x 800 screen in three groups of checks, one velquin start each:
 #   scaled  Xft.dpi 192, which Qt takes for a device pixel ratio of 2, with mousepad under
 #           GDK_SCALE=2 (its fonts kept from doubling twice, as desktops do), reporting its
 #           positions in halved units, then FeatherPad at QT_SCALE_FACTOR=2, in its own;
+#   factor  velquin at QT_SCALE_FACTOR=2 over an unscaled mousepad;
 #   mixed   two monitors side by side, velquin's right one at 2 (QT_SCREEN_SCALE_FACTORS), with
 #           mousepad unscaled on it.
 # Usage: run-scaling-test.sh VELQUIN_BINARY OUTPUT_FOLDER
@@ -59,6 +60,13 @@ checks --editor FeatherPad --whole-text --editor-scale 2 --monitor 0,0,1280,800
 desktop_end featherpad
 end_group
 echo 'Xft.dpi: 96' | xrdb -merge
+
+echo "== Qt's scale factor: velquin at QT_SCALE_FACTOR=2, mousepad unscaled"
+desktop_start_editor "$DESKTOP_DIR/sample.txt"
+QT_SCALE_FACTOR=2 desktop_start_velquin "$velquin"
+focus_editor
+checks --monitor 0,0,1280,800 --panel-at 1000,600
+end_group
 
 echo "== mixed: the right monitor at 2 for velquin, mousepad on it"
 xrandr --setmonitor '*A' 640/169x800/211+0+0 screen >/dev/null
