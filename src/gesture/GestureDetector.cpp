@@ -11,6 +11,8 @@ constexpr double clockResolutionSlack = 1e-6;
 } // namespace
 
 void TranslationController::keyboardTapEvent(const FlagsChangedEvent& event) {
+    followKeysForTrigger(event);
+
     const bool fnFlag = (event.modifierFlags & ModifierFlags::Function) != 0;
     const bool controlFlag = (event.modifierFlags & ModifierFlags::Control) != 0;
     const bool optionFlag = (event.modifierFlags & ModifierFlags::Option) != 0;

@@ -29,6 +29,8 @@ AttributedString inGray(std::u16string text) {
 
 TranslationController::TranslationController(Services services)
     : services_(services)
+    , triggeredPopoverLife_({services.runLoop, services.workspace},
+                            [this] { endTriggeredPopover(); })
     , self_(std::make_shared<TranslationController*>(this)) {}
 
 void TranslationController::controlDoublePressed() {

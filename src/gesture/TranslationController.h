@@ -4,6 +4,7 @@
 #include "capture/TextCapture.h"
 #include "gesture/FnKeyObserver.h"
 #include "gesture/TranslationPopover.h"
+#include "gesture/TriggeredPopoverLife.h"
 #include "platform/ports/Clock.h"
 #include "platform/ports/KeyEvents.h"
 #include "platform/ports/Log.h"
@@ -27,6 +28,7 @@ namespace velquin {
 // Where its methods are:
 //   gesture/GestureDetector.cpp        keyboardTapEvent: the double press and hold, Option, fn
 //   gesture/TranslationController.cpp  the rest: capture, translation, popover, paste, counter
+//   gesture/DesktopTrigger.cpp         translationTriggered: the desktop's trigger, no key held
 //   capture/                           the capture and paste it asks of its TextCapture
 class TranslationController {
 public:
@@ -59,6 +61,13 @@ public:
     std::int64_t getTranslationsCounter() const;
     void incrementTranslationsCounter();
 
+    // A trigger the desktop delivers (a command bound to keys, a compositor's shortcut) where
+    // Velquin may hear no key: captures and translates as the gesture does, and its popover
+    // stays until a key, a focus change or `triggeredPopoverSeconds`; a trigger while it shows
+    // pastes, as Option does, and ends it.
+    void translationTriggered();
+    double triggeredPopoverSeconds = 10;
+
     // The gesture's state. There is one controller per process, so these are the process's
     // flags.
     bool fnIsPressed = false;
@@ -80,6 +89,15 @@ private:
     void finishTranslation(bool success, const std::u16string& translatedText,
                            const std::optional<std::u16string>& sourceLanguage,
                            const std::u16string& errorText);
+
+    void endTriggeredPopover();
+    // What the trigger needs to know of each key event, before the gesture decides on it.
+    void followKeysForTrigger(const FlagsChangedEvent& event);
+
+    TriggeredPopoverLife triggeredPopoverLife_;
+    bool capturingForTrigger_ = false;
+    // Uptime at which the held gesture last ended: KWin's Control tap fires at that release too.
+    std::optional<double> heldGestureEndedAt_;
 
     // Lets completions that outlive the controller find it gone.
     std::shared_ptr<TranslationController*> self_;
