@@ -12,7 +12,7 @@ namespace {
 constexpr int usageErrorStatus = 2;
 
 void printHelp(std::ostream& out) {
-    out << "Usage: velquin [--help | --version | --preferences]\n"
+    out << "Usage: velquin [--help | --version | --preferences | --translate | --typing-panel]\n"
            "\n"
            "Translates the text under the mouse pointer in any application. Velquin lives in\n"
            "the status bar: tap the left Control key, tap it again within 0.4 s and hold it,\n"
@@ -26,6 +26,15 @@ void printHelp(std::ostream& out) {
            "  --version      print the version and exit\n"
            "  --preferences  open the status-bar menu in a window, in the Velquin that runs\n"
            "                 (started if none does): for desktops that show no tray icons\n"
+           "  --translate    ask the Velquin that runs to translate as the gesture does, for a\n"
+           "                 key the desktop binds (where Velquin hears no keys, as in GTK 4\n"
+           "                 applications on Wayland): the translation stays until a key, a\n"
+           "                 change of window or 10 s; the same command while it shows pastes it\n"
+           "  --typing-panel ask the Velquin that runs to open or close its typing panel, for a\n"
+           "                 key the desktop binds\n"
+           "                 Both fail, saying so, when no Velquin runs in this session, for\n"
+           "                 example (sway):  bindsym --release Control_L exec velquin "
+           "--translate\n"
            "\n"
            "Settings are read from $XDG_CONFIG_HOME/velquin/settings.json\n"
            "(~/.config/velquin/settings.json when XDG_CONFIG_HOME is unset), a JSON object whose\n"
@@ -53,6 +62,14 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, std::str
             printVersion = true;
         } else if (argument == "--preferences") {
             request.showPreferences = true;
+        } else if (argument == "--translate" || argument == "--typing-panel") {
+            const std::string action =
+                argument == "--translate" ? translateAction : typingPanelAction;
+            if (!request.triggerAction.empty() && request.triggerAction != action) {
+                err << "velquin: --translate and --typing-panel ask for one thing each\n";
+                return usageErrorStatus;
+            }
+            request.triggerAction = action;
         } else {
             err << "velquin: unknown argument '" << argument << "'\n"
                 << "Try 'velquin --help' for the arguments velquin takes.\n";
@@ -66,6 +83,11 @@ std::optional<int> handleCommandLine(int argc, const char* const* argv, std::str
     if (printVersion) {
         out << "velquin " << version << "\n";
         return 0;
+    }
+    if (request.showPreferences && !request.triggerAction.empty()) {
+        err << "velquin: --preferences runs Velquin, --" << request.triggerAction
+            << " only asks the one that runs: give one of them\n";
+        return usageErrorStatus;
     }
     return std::nullopt;
 }

@@ -14,6 +14,7 @@ struct Outcome {
     std::string out;
     std::string err;
     bool showPreferences = false;
+    std::string triggerAction;
 };
 
 Outcome run(std::vector<const char*> arguments) {
@@ -23,7 +24,7 @@ Outcome run(std::vector<const char*> arguments) {
     RunRequest request;
     const auto status = handleCommandLine(static_cast<int>(arguments.size()), arguments.data(),
                                           "9.8.7", out, err, request);
-    return {status, out.str(), err.str(), request.showPreferences};
+    return {status, out.str(), err.str(), request.showPreferences, request.triggerAction};
 }
 
 TEST(CommandLineTest, EachArgumentListRunsPrintsOrIsRefused) {
@@ -71,6 +72,41 @@ TEST(CommandLineTest, PreferencesRunsVelquinAskingForTheMenuWindow) {
     EXPECT_EQ(run({"--preferences", "--version"}).status, 0);
     EXPECT_EQ(run({"--preferences", "extra"}).status, 2);
     EXPECT_NE(run({"--help"}).out.find("--preferences"), std::string::npos);
+}
+
+// --translate and --typing-panel ask the Velquin that runs for one thing and run none of their
+// own, so they go with nothing that would.
+TEST(CommandLineTest, ATriggerOptionAsksForOneActionAndNothingElse) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::optional<int> status;
+        const char* action;
+        const char* errStart;
+    };
+    const Case cases[] = {
+        {{"--translate"}, std::nullopt, "translate", ""},
+        {{"--typing-panel"}, std::nullopt, "typing-panel", ""},
+        {{"--translate", "--translate"}, std::nullopt, "translate", ""},
+        {{"--translate", "--typing-panel"}, 2, "translate", "velquin: --translate and"},
+        {{"--typing-panel", "--preferences"}, 2, "typing-panel", "velquin: --preferences runs"},
+        {{"--translate", "--version"}, 0, "translate", ""},
+        {{"--translate", "--help"}, 0, "translate", ""},
+        {{"--translate", "now"}, 2, "translate", "velquin: unknown argument 'now'"},
+        {{"--translate=now"}, 2, "", "velquin: unknown argument '--translate=now'"},
+        {{"--Translate"}, 2, "", "velquin: unknown argument '--Translate'"},
+    };
+    for (const auto& testCase : cases) {
+        const auto outcome = run(testCase.arguments);
+        const auto label = ::testing::PrintToString(testCase.arguments);
+        EXPECT_EQ(outcome.status, testCase.status) << label;
+        EXPECT_EQ(outcome.triggerAction, testCase.action) << label;
+        EXPECT_FALSE(outcome.showPreferences && outcome.status == std::nullopt) << label;
+        EXPECT_TRUE(outcome.err.starts_with(testCase.errStart)) << label << ": " << outcome.err;
+    }
+    const auto help = run({"--help"}).out;
+    EXPECT_NE(help.find("--translate"), std::string::npos);
+    EXPECT_NE(help.find("--typing-panel"), std::string::npos);
+    EXPECT_NE(help.find("bindsym --release Control_L exec velquin --translate"), std::string::npos);
 }
 
 TEST(CommandLineTest, HelpTellsWhereTheSettingsAndTheLogAre) {

@@ -13,9 +13,11 @@ const QString applicationInterface = QStringLiteral("org.freedesktop.Application
 
 } // namespace
 
-ApplicationActions::ApplicationActions(QDBusConnection bus, std::vector<std::string> known)
+ApplicationActions::ApplicationActions(QDBusConnection bus, std::vector<std::string> known,
+                                       std::vector<Method> methods)
     : bus_(std::move(bus))
-    , known_(std::move(known)) {
+    , known_(std::move(known))
+    , methods_(std::move(methods)) {
     if (bus_.isConnected()) {
         bus_.registerVirtualObject(QString::fromLatin1(objectPath), this);
     }
@@ -28,13 +30,48 @@ ApplicationActions::~ApplicationActions() {
 }
 
 void ApplicationActions::setHandler(std::function<void(const std::string& action)> perform) {
-    perform_ = std::move(perform);
+    performAny_ = std::move(perform);
+    performWaiting();
+}
+
+void ApplicationActions::setHandler(std::vector<std::string> actions,
+                                    std::function<void(const std::string& action)> perform) {
+    handlers_.push_back({std::move(actions), std::move(perform)});
+    performWaiting();
+}
+
+const ApplicationActions::Handler* ApplicationActions::handlerFor(const std::string& action) const {
+    for (const auto& handler : handlers_) {
+        if (std::find(handler.actions.begin(), handler.actions.end(), action) !=
+            handler.actions.end()) {
+            return &handler;
+        }
+    }
+    return nullptr;
+}
+
+void ApplicationActions::perform(const std::string& action) {
+    if (const auto* handler = handlerFor(action)) {
+        handler->perform(action);
+    } else if (performAny_) {
+        performAny_(action);
+    } else {
+        waiting_.push_back(action);
+    }
+}
+
+void ApplicationActions::performWaiting() {
     for (const auto& action : std::exchange(waiting_, {})) {
-        perform_(action);
+        perform(action);
     }
 }
 
 QString ApplicationActions::introspect(const QString&) const {
+    QString methods;
+    for (const auto& method : methods_) {
+        methods +=
+            QStringLiteral("  <method name=\"%1\"/>\n").arg(QString::fromStdString(method.name));
+    }
     return QStringLiteral(R"xml(<interface name="org.freedesktop.Application">
   <method name="ActivateAction">
     <arg type="s" name="action_name" direction="in"/>
@@ -42,11 +79,28 @@ QString ApplicationActions::introspect(const QString&) const {
     <arg type="a{sv}" name="platform_data" direction="in"/>
   </method>
 </interface>
-)xml");
+)xml") + (methods_.empty() ? QString()
+                           : QStringLiteral("<interface name=\"%1\">\n%2</interface>\n")
+                                 .arg(QString::fromLatin1(methodsInterface), methods));
 }
 
 bool ApplicationActions::handleMessage(const QDBusMessage& message,
                                        const QDBusConnection& connection) {
+    if (message.interface() == QLatin1String(methodsInterface)) {
+        const auto method = std::find_if(methods_.begin(), methods_.end(), [&](const Method& m) {
+            return message.member() == QString::fromStdString(m.name);
+        });
+        if (method == methods_.end() || !message.signature().isEmpty()) {
+            connection.send(message.createErrorReply(
+                QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
+                QStringLiteral("Velquin has no method %1 taking these arguments")
+                    .arg(message.member())));
+            return true;
+        }
+        connection.send(message.createReply());
+        perform(method->action);
+        return true;
+    }
     if (message.interface() != applicationInterface ||
         message.member() != QStringLiteral("ActivateAction")) {
         return false;
@@ -63,11 +117,7 @@ bool ApplicationActions::handleMessage(const QDBusMessage& message,
         return true;
     }
     connection.send(message.createReply());
-    if (perform_) {
-        perform_(action);
-    } else {
-        waiting_.push_back(action);
-    }
+    perform(action);
     return true;
 }
 
@@ -77,6 +127,7 @@ std::optional<std::string> askForAction(QDBusConnection bus, const QString& busN
         QDBusMessage::createMethodCall(busName, QString::fromLatin1(ApplicationActions::objectPath),
                                        applicationInterface, QStringLiteral("ActivateAction"));
     call << QString::fromStdString(action) << QVariantList() << QVariantMap();
+    call.setAutoStartService(false);
     const QDBusMessage reply = bus.call(call, QDBus::BlockWithGui);
     if (reply.type() == QDBusMessage::ReplyMessage) {
         return std::nullopt;
