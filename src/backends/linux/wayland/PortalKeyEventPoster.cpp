@@ -1,0 +1,53 @@
+#include "backends/linux/wayland/PortalKeyEventPoster.h"
+
+#include "backends/linux/wayland/KeyChord.h"
+
+namespace velquin {
+
+PortalKeyEventPoster::PortalKeyEventPoster(Log& log,
+                                           std::unique_ptr<RemoteDesktopKeyboard> keyboard,
+                                           FocusedProcess focused)
+    : log_(log)
+    , keyboard_(std::move(keyboard))
+    , focused_(std::move(focused)) {}
+
+bool PortalKeyEventPoster::postToPid(int pid, const KeyEvent& event) {
+    switch (keyboard_->state()) {
+    case RemoteDesktopKeyboard::State::ready:
+        break;
+    case RemoteDesktopKeyboard::State::starting:
+        log_.write("The RemoteDesktop portal's keyboard is not ready yet: key not sent");
+        return false;
+    case RemoteDesktopKeyboard::State::refused:
+    case RemoteDesktopKeyboard::State::failed:
+        // The portal's own line said why, once.
+        return false;
+    }
+    const auto chord = keyChordFor(event);
+    if (!chord) {
+        log_.write("No key for key code " + std::to_string(event.keyCode) + ": not sent");
+        return false;
+    }
+    // The portal types into whatever has the focus: a key meant for one application must never
+    // reach another.
+    if (const auto focusedPid = focused_ ? focused_() : std::nullopt;
+        focusedPid && *focusedPid != pid) {
+        log_.write("The keyboard focus is not in a window of process " + std::to_string(pid) +
+                   ": key not sent");
+        return false;
+    }
+    bool sent = true;
+    for (const auto modifier : chord->modifiers) {
+        sent = keyboard_->sendKeysym(modifier, true) && sent;
+    }
+    sent = keyboard_->sendKeysym(chord->key, true) && sent;
+    // Released whatever happened to the presses.
+    keyboard_->sendKeysym(chord->key, false);
+    for (auto modifier = chord->modifiers.rbegin(); modifier != chord->modifiers.rend();
+         ++modifier) {
+        keyboard_->sendKeysym(*modifier, false);
+    }
+    return sent;
+}
+
+} // namespace velquin

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/ports/Log.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace velquin {
+
+// A keyboard-only session of the desktop's RemoteDesktop portal, through which key symbols are
+// typed into the window that has the keyboard focus: KDE starts it without asking, GNOME asks
+// the user once and, with the restore token kept, not again. Started at once and asynchronously:
+// keys can be sent once it is ready. Main thread.
+class RemoteDesktopKeyboard final : public QObject {
+    Q_OBJECT
+
+public:
+    enum class State { starting, ready, refused, failed };
+
+    // `restoreToken`: the token a former session left, or empty. `keepToken` is called with each
+    // new token, to be kept privately for the next start; it is never logged.
+    RemoteDesktopKeyboard(Log& log, QDBusConnection sessionBus, std::string restoreToken,
+                          std::function<void(const std::string&)> keepToken);
+    ~RemoteDesktopKeyboard() override;
+
+    // Whether the session bus has the RemoteDesktop portal with a keyboard to offer.
+    static bool offered(QDBusConnection sessionBus);
+
+    State state() const { return state_; }
+    // Queues the key symbol's press or release, in order with the others; false when no session
+    // is ready.
+    bool sendKeysym(std::uint32_t keySym, bool pressed);
+
+private slots:
+    void responded(uint response, const QVariantMap& results);
+    void sessionClosed();
+
+private:
+    enum class Step { createSession, selectDevices, start };
+    void ask(Step step);
+    void fail(const std::string& why);
+
+    Log& log_;
+    QDBusConnection bus_;
+    std::string restoreToken_;
+    std::function<void(const std::string&)> keepToken_;
+    State state_ = State::starting;
+    Step step_ = Step::createSession;
+    QString requestPath_;
+    QString sessionPath_;
+    std::uint32_t requests_ = 0;
+};
+
+} // namespace velquin
