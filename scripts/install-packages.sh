@@ -12,7 +12,7 @@ groups[build]="
     libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libutf8proc-dev libcld2-dev
     qt6-base-dev libatspi2.0-dev libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxfixes-dev
     libxcb-xinput-dev libxcb-xfixes0-dev libxcb-xtest0-dev libxcb-keysyms1-dev libxcb-xkb-dev
-    libglib2.0-dev libicu-dev libfontconfig-dev"
+    libglib2.0-dev libicu-dev libfontconfig-dev libwayland-dev libwayland-bin libxkbcommon-dev"
 # Running it: the accessibility bus, and the certificate authorities its HTTPS requests trust.
 groups[run]="at-spi2-core ca-certificates"
 # The offline engine: Apertium with two language pairs.
