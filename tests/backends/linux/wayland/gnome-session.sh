@@ -62,11 +62,26 @@ outside() {
     unshare --pid --fork --mount-proc --kill-child \
         runuser -u "$user" -- env -i PATH="/usr/local/bin:/usr/bin:/bin" LANG=C.UTF-8 \
         TERM="${TERM:-dumb}" GNOME_SESSION_DIR="$folder" GNOME_SESSION_TIMEOUT="$timeout" \
-        GNOME_SESSION_EXTENSIONS="$extension_list" GNOME_SESSION_KEEP="$keep" \
+        GNOME_SESSION_EXTENSIONS="$extension_list" \
         "$here/gnome-session.sh" --inside "$@" || status=$?
+    release_displays "$user" "$folder/logs/gnome-shell.log"
     [ -n "$keep" ] || rm -rf "$folder"
     [ -z "$keep" ] || echo "[gnome-session] kept $folder" >&2
     return "$status"
+}
+
+# gnome-shell 43 spins in its clean-up when told to end, so it is killed, and the lock files of the
+# X displays it held stay, naming a pid of the namespace that may well live outside: removed here
+# while still the session user's.
+release_displays() {
+    local user="$1" log="$2" number file
+    [ -f "$log" ] || return 0
+    for number in $(sed -n 's/.*Using public X11 display :\([0-9]*\), (using :\([0-9]*\) for.*/\1 \2/p' \
+        "$log"); do
+        for file in "/tmp/.X$number-lock" "/tmp/.X11-unix/X$number"; do
+            [ "$(stat -c %U "$file" 2>/dev/null)" != "$user" ] || rm -f "$file"
+        done
+    done
 }
 
 # ---- As the user, inside the namespace. ----
@@ -117,11 +132,31 @@ seed_settings() {
     gsettings set org.gnome.desktop.screensaver lock-enabled false
 }
 
+# Everything is told at once, and what has not ended after two seconds (D-Bus services started on
+# demand, in the buses' process groups) is killed with the namespace.
+stop_session() {
+    local shell pid alive
+    if shell="$(desktop_pid gnome-shell)"; then
+        kill -KILL -- "-$shell" 2>/dev/null || true
+        wait "$shell" 2>/dev/null || true
+    fi
+    for pid in "${DESKTOP_PIDS[@]}"; do
+        kill -TERM -- "-$pid" 2>/dev/null || true
+    done
+    for _ in $(seq 20); do
+        alive=""
+        for pid in "${DESKTOP_PIDS[@]}"; do
+            ! kill -0 -- "-$pid" 2>/dev/null || alive=yes
+        done
+        [ -n "$alive" ] || break
+        sleep 0.1
+    done
+}
+
 session_ready() { test -s "$XDG_RUNTIME_DIR/gnome-session-ready"; }
 
 inside() {
     export DESKTOP_DIR="$GNOME_SESSION_DIR" DESKTOP_LOGS="$GNOME_SESSION_DIR/logs"
-    [ -z "$GNOME_SESSION_KEEP" ] || export DESKTOP_KEEP=yes
     # shellcheck source=../../../../scripts/desktop/lib.sh
     source "$here/../../../../scripts/desktop/lib.sh"
     mkdir -p "$DESKTOP_LOGS" "$DESKTOP_DIR/home" "$DESKTOP_DIR/config" "$DESKTOP_DIR/cache" \
@@ -129,7 +164,7 @@ inside() {
     chmod 700 "$DESKTOP_DIR/runtime"
     # The folder itself goes with the caller, who made it.
     export DESKTOP_KEEP=yes
-    trap desktop_stop EXIT
+    trap stop_session EXIT
     export HOME="$DESKTOP_DIR/home" XDG_CONFIG_HOME="$DESKTOP_DIR/config"
     export XDG_CACHE_HOME="$DESKTOP_DIR/cache" XDG_DATA_HOME="$DESKTOP_DIR/data"
     export XDG_RUNTIME_DIR="$DESKTOP_DIR/runtime" PYTHONDONTWRITEBYTECODE=1

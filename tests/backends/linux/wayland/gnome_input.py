@@ -80,6 +80,10 @@ class RemoteDesktop:
         self.stream = call(bus, MUTTER_CAST, cast, MUTTER_CAST + ".Session", "RecordMonitor",
                            GLib.Variant("(sa{sv})", ("", {})), "(o)").unpack()[0]
         self.notify("Start")
+        # Mutter drops the first key of a new session: it goes now, to no application.
+        shift = Gdk.KEY_Shift_L
+        self.key(shift, True)
+        self.key(shift, False)
 
     def notify(self, method, signature=None, *values):
         call(self.bus, MUTTER_DESKTOP, self.session, MUTTER_DESKTOP + ".Session", method,
