@@ -1,6 +1,7 @@
 #include "backends/linux/wayland/CompositorChoice.h"
 
 #include "backends/linux/wayland/KWinCompositorWindows.h"
+#include "backends/linux/wayland/SwayCompositorWindows.h"
 
 #include <QDBusConnectionInterface>
 #include <cstdlib>
@@ -46,8 +47,9 @@ std::unique_ptr<CompositorWindows> compositorWindowsForSession(const QDBusConnec
     case CompositorKind::kwin:
         return std::make_unique<KWinCompositorWindows>(bus, environment("XDG_RUNTIME_DIR"),
                                                        answerBound);
-    case CompositorKind::gnomeShell:
     case CompositorKind::sway:
+        return std::make_unique<SwayCompositorWindows>(environment("SWAYSOCK"), answerBound);
+    case CompositorKind::gnomeShell:
     case CompositorKind::none:
         return nullptr;
     }
