@@ -102,6 +102,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (preferencesWindowController) {
         preferencesWindowController->loadWindow();
     }
+    launched_ = true;
 }
 
 void AppDelegate::applicationWillTerminate() {

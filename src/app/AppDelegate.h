@@ -10,6 +10,7 @@
 #include "platform/ports/AppMover.h"
 #include "platform/ports/Application.h"
 #include "platform/ports/Desktop.h"
+#include "platform/ports/DesktopBindings.h"
 #include "platform/ports/HttpSession.h"
 #include "platform/ports/InterfaceResources.h"
 #include "platform/ports/Locale.h"
@@ -42,6 +43,8 @@ struct ProgramParts {
     Settings settings;
     // Builds the translation engine the settings choose; when empty, the Google endpoint.
     TranslationEngineFactory makeTranslationEngine = {};
+    // What the desktop lets Velquin bind to its own keys; none where it needs nothing.
+    DesktopBindings* desktopBindings = nullptr;
 };
 
 // The application controller: starts the program in a fixed order, then holds its long-lived
@@ -54,6 +57,7 @@ struct ProgramParts {
 //   app/DestinationLanguages.cpp  the language catalogue and the two destination languages
 //   app/StatusBarMenu.cpp         the status item and its menus
 //   app/TrustMonitor.cpp          the accessibility consent and the regular trust check
+//   app/DesktopBindingsOffer.cpp  offering the desktop's keys for Velquin's commands
 //   app/VelquinApplication.cpp    how its services are made from a desktop's
 // and what it inherits:
 //   gesture/SeedWindowTranslationPopover.cpp  showing and hiding the popover, its text
@@ -75,6 +79,11 @@ public:
 
     void onFirstApplicationLaunchEver();
     void showPreferencesWindow();
+    // Tells what binding the desktop's keys to Velquin's commands would change, and changes it
+    // only when the user says yes.
+    void offerDesktopBindings();
+    // From the end of start-up on: triggers that come before it find nothing to show in.
+    bool hasFinishedLaunching() const { return launched_; }
     void checkForUpdates(const MenuItem* sender);
     // A null sender is not a menu item: nothing changes.
     void setAutostartWithOSX(MenuItem* sender);
@@ -124,6 +133,7 @@ private:
     bool consentDialogShown_ = false;
     // Where terminating returns (the simulated desktop) nothing may follow it.
     bool ended_ = false;
+    bool launched_ = false;
     std::optional<RunLoop::TimerId> trustCheckTimer_;
     // A change reaches the file within a moment, whatever ends the process afterwards.
     PreferencesAutosave preferencesAutosave_{appServices_.runLoop, appServices_.preferences};

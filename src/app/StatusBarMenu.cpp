@@ -54,6 +54,13 @@ void AppDelegate::addStatusBarItem() {
     settingsMenu->addItem(std::move(autostart));
     settingsMenu->addItem(
         menuItem(u"Keyboard Preferences...", [this](MenuItem&) { showPreferencesWindow(); }));
+    // Only where the desktop has something to offer, so that the menu stays as it was elsewhere.
+    if (appServices_.desktopBindings) {
+        if (const auto offer = appServices_.desktopBindings->offer()) {
+            settingsMenu->addItem(
+                menuItem(offer->menuTitle, [this](MenuItem&) { offerDesktopBindings(); }));
+        }
+    }
     auto myVelquin = menuItem(u"My Velquin", nullptr);
     myVelquin->setSubmenu(std::move(settingsMenu));
     statusItemMenuAppTrusted->addItem(std::move(myVelquin));

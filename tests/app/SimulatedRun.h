@@ -56,6 +56,8 @@ struct SimulatedRun {
     RecordingAnalytics analytics;
     // The real typing mode and keyboard-preferences window in place of the recording stand-ins.
     bool realTypingMode = false;
+    // What the desktop offers to bind; none unless a test gives one.
+    DesktopBindings* desktopBindings = nullptr;
     NotificationCenter notificationCenter;
     SimWindowLayouts layouts{desktop.preferences, desktop.log};
     SimShortcutBinder binder{desktop.preferences, desktop.log};
@@ -78,7 +80,9 @@ private:
                                : [this]() -> std::unique_ptr<KeyboardPreferencesWindow> {
                     return std::make_unique<RecordingPreferencesWindow>(shell.journal);
                 },
-                settings};
+                settings,
+                {},
+                desktopBindings};
     }
 };
 
