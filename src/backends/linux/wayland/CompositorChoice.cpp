@@ -1,5 +1,6 @@
 #include "backends/linux/wayland/CompositorChoice.h"
 
+#include "backends/linux/wayland/GnomeShellCompositorWindows.h"
 #include "backends/linux/wayland/KWinCompositorWindows.h"
 #include "backends/linux/wayland/SwayCompositorWindows.h"
 
@@ -50,6 +51,7 @@ std::unique_ptr<CompositorWindows> compositorWindowsForSession(const QDBusConnec
     case CompositorKind::sway:
         return std::make_unique<SwayCompositorWindows>(environment("SWAYSOCK"), answerBound);
     case CompositorKind::gnomeShell:
+        return std::make_unique<GnomeShellCompositorWindows>(bus, answerBound);
     case CompositorKind::none:
         return nullptr;
     }
