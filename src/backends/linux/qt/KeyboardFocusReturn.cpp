@@ -40,12 +40,32 @@ void askWindowManagerToActivate(xcb_connection_t* connection, const WindowAncest
                    reinterpret_cast<const char*>(&message));
 }
 
+// Whether the window manager keeps _NET_ACTIVE_WINDOW on the root and names no window there. A
+// Wayland compositor names none while a native window has the focus, and leaves the X focus on a
+// window of its own or on the X client that had it last: neither is where the keys must go back.
+bool windowManagerNamesNoActiveWindow(xcb_connection_t* connection) {
+    const xcb_atom_t netActiveWindow = internAtom(connection, "_NET_ACTIVE_WINDOW");
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (netActiveWindow == XCB_ATOM_NONE || screen == nullptr) {
+        return false;
+    }
+    const XcbReply<xcb_get_property_reply_t> active(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, screen->root, netActiveWindow, XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    if (!active || active->type != XCB_ATOM_WINDOW ||
+        xcb_get_property_value_length(active.get()) < static_cast<int>(sizeof(xcb_window_t))) {
+        return false;
+    }
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(active.get())) == XCB_NONE;
+}
+
 } // namespace
 
 void KeyboardFocusReturn::remember() {
     window_.reset();
     xcb_connection_t* connection = qtConnection();
-    if (connection == nullptr) {
+    if (connection == nullptr || windowManagerNamesNoActiveWindow(connection)) {
         return;
     }
     const XcbReply<xcb_get_input_focus_reply_t> focus(

@@ -10,7 +10,9 @@ namespace velquin {
 // Main thread.
 class KeyboardFocusReturn {
 public:
-    // Notes the window that has the focus now; none when the focus follows the pointer.
+    // Notes the window that has the focus now; none when the focus follows the pointer or the
+    // window manager names no window active (under XWayland: a native window has the focus, which
+    // the compositor gives back by itself).
     void remember();
     // Focuses the noted window again, through the window manager as well when there is one, and
     // returns once the X server has done it. A window that went away meanwhile is left alone.
