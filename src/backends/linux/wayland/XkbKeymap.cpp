@@ -18,6 +18,8 @@ std::unique_ptr<XkbKeymap> XkbKeymap::fromNames(const std::string& layout,
     if (context == nullptr) {
         return nullptr;
     }
+    // A keymap that does not compile is the caller's to tell, once.
+    xkb_context_set_log_level(context, XKB_LOG_LEVEL_CRITICAL);
     const xkb_rule_names names{"evdev", "pc105", layout.c_str(), variant.c_str(), ""};
     xkb_keymap* keymap = xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS);
     if (keymap == nullptr) {

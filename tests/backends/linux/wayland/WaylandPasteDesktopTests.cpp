@@ -1,0 +1,231 @@
+// Run inside a headless Wayland session (wayland-session.sh) with data control: another
+// program's clipboard saved, replaced by a paste's text, and restored byte for byte; and, where
+// the compositor has a virtual keyboard, Ctrl+V into a native mousepad.
+#include "backends/linux/wayland/DataControlPasteboard.h"
+#include "backends/linux/wayland/VirtualKeyboardPoster.h"
+#include "capture/PasteboardSnapshot.h"
+#include "platform/ports/ModifierFlags.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace velquin {
+namespace {
+
+struct StderrTestLog final : Log {
+    void write(std::string_view line) override {
+        std::fprintf(stderr, "log: %.*s\n", static_cast<int>(line.size()), line.data());
+    }
+};
+
+template <typename Done> bool pumpUntil(Done done, int milliseconds = 10000) {
+    const QDeadlineTimer deadline(milliseconds);
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return done();
+}
+
+// Runs a program to its end while this process's own clipboard data is served.
+QByteArray output(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    pumpUntil([&] { return process.state() == QProcess::NotRunning; });
+    return process.readAllStandardOutput();
+}
+
+QByteArray pasted(const QString& mimeType) {
+    return output(QStringLiteral("wl-paste"),
+                  {QStringLiteral("-n"), QStringLiteral("-t"), mimeType});
+}
+
+QStringList offeredTypes() {
+    return QString::fromUtf8(output(QStringLiteral("wl-paste"), {QStringLiteral("--list-types")}))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+double millisecondsOf(QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+class WaylandPaste : public testing::Test {
+protected:
+    void SetUp() override {
+        connection_ = WaylandClientConnection::open("", QDeadlineTimer(5000));
+        ASSERT_TRUE(connection_);
+        auto clipboard = DataControlClipboard::open(*connection_);
+        ASSERT_TRUE(clipboard) << "the compositor offers no data control";
+        pasteboard_ = std::make_unique<DataControlPasteboard>(connection_, std::move(clipboard));
+    }
+    void TearDown() override {
+        if (owner_.state() != QProcess::NotRunning) {
+            owner_.kill();
+            owner_.waitForFinished();
+        }
+    }
+
+    // Another program owns the clipboard with these (type, bytes), in order.
+    void startOwner(const std::vector<std::pair<QString, QByteArray>>& data,
+                    const QString& stalled = {}) {
+        QStringList arguments;
+        if (!stalled.isEmpty()) {
+            arguments << QStringLiteral("--stall") << stalled;
+        }
+        int index = 0;
+        for (const auto& [type, bytes] : data) {
+            QFile file(files_.filePath(QString::number(index++)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            arguments << type + QLatin1Char('=') + file.fileName();
+        }
+        owner_.start(QStringLiteral(VELQUIN_CLIPBOARD_OWNER), arguments);
+        ASSERT_TRUE(pumpUntil([&] { return owner_.canReadLine(); })) << "the owner did not start";
+        ASSERT_TRUE(pumpUntil([&] { return pasteboard_->itemCount() == 1; }));
+    }
+
+    std::shared_ptr<WaylandClientConnection> connection_;
+    std::unique_ptr<DataControlPasteboard> pasteboard_;
+    QTemporaryDir files_;
+    QProcess owner_;
+};
+
+QByteArray randomBytes(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (auto& byte : bytes) {
+        byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
+    }
+    return bytes;
+}
+
+std::vector<std::pair<QString, QByteArray>> textHtmlAndImage() {
+    return {{QStringLiteral("text/plain;charset=utf-8"), QByteArray("Grüße, le café\n")},
+            {QStringLiteral("text/html"), QByteArray("<b>Grüße</b>, le <i>café</i>")},
+            // Bigger than a pipe holds: written in many parts.
+            {QStringLiteral("image/png"), randomBytes(700 * 1024)}};
+}
+
+TEST_F(WaylandPaste, anotherProgramsClipboardComesBackByteForByteAfterAPaste) {
+    const auto original = textHtmlAndImage();
+    startOwner(original);
+    const auto typesBefore = offeredTypes();
+    const auto changesBefore = pasteboard_->changeCount();
+
+    QElapsedTimer timer;
+    timer.start();
+    const auto snapshot = PasteboardSnapshot::save(*pasteboard_);
+    const double saving = millisecondsOf(timer);
+    ASSERT_EQ(snapshot.items.size(), 1u);
+    ASSERT_EQ(snapshot.items[0].entries.size(), original.size());
+    for (std::size_t index = 0; index < original.size(); ++index) {
+        EXPECT_EQ(snapshot.items[0].entries[index].type, original[index].first.toStdString());
+        EXPECT_EQ(
+            QByteArray(reinterpret_cast<const char*>(snapshot.items[0].entries[index].data.data()),
+                       qsizetype(snapshot.items[0].entries[index].data.size())),
+            original[index].second);
+    }
+
+    timer.restart();
+    pasteboard_->clearContents();
+    pasteboard_->declareTypes({PasteboardType::string});
+    ASSERT_TRUE(pasteboard_->setString(u"Übersetzung", PasteboardType::string));
+    const double setting = millisecondsOf(timer);
+    EXPECT_EQ(pasted(QStringLiteral("text/plain;charset=utf-8")), QByteArray("Übersetzung"));
+    EXPECT_EQ(pasted(QStringLiteral("UTF8_STRING")), QByteArray("Übersetzung"));
+    EXPECT_EQ(pasteboard_->readStrings(), std::vector<std::u16string>{u"Übersetzung"});
+
+    timer.restart();
+    snapshot.restore(*pasteboard_);
+    const double restoring = millisecondsOf(timer);
+    EXPECT_EQ(offeredTypes(), typesBefore);
+    for (const auto& [type, bytes] : original) {
+        EXPECT_EQ(pasted(type), bytes) << type.toStdString();
+    }
+    EXPECT_GT(pasteboard_->changeCount(), changesBefore);
+    EXPECT_TRUE(pasteboard_->ownsClipboard());
+    std::printf("figures: save %zu types %.1f ms, set %.1f ms, restore %.1f ms\n", original.size(),
+                saving, setting, restoring);
+}
+
+TEST_F(WaylandPaste, aTypeItsOwnerNeverProducesIsLeftOutAndTheOthersAreKept) {
+    startOwner({{QStringLiteral("text/plain;charset=utf-8"), QByteArray("kept")},
+                {QStringLiteral("image/png"), randomBytes(1000)}},
+               QStringLiteral("text/html"));
+    QElapsedTimer timer;
+    timer.start();
+    const auto snapshot = PasteboardSnapshot::save(*pasteboard_);
+    std::printf("figures: save with a stalled type %.0f ms\n", millisecondsOf(timer));
+    ASSERT_EQ(snapshot.items.size(), 1u);
+    std::vector<std::string> types;
+    for (const auto& entry : snapshot.items[0].entries) {
+        types.push_back(entry.type);
+    }
+    EXPECT_EQ(types, (std::vector<std::string>{"text/plain;charset=utf-8", "image/png"}));
+}
+
+TEST_F(WaylandPaste, theClipboardsChangesAreCountedAsOtherProgramsMakeThem) {
+    const auto before = pasteboard_->changeCount();
+    startOwner({{QStringLiteral("text/plain;charset=utf-8"), QByteArray("one")}});
+    EXPECT_GT(pasteboard_->changeCount(), before);
+    EXPECT_FALSE(pasteboard_->ownsClipboard());
+    EXPECT_EQ(pasteboard_->readStrings(), std::vector<std::u16string>{u"one"});
+}
+
+TEST(WaylandVirtualKeyboard, controlVPastesIntoANativeEditor) {
+    if (qEnvironmentVariable("WAYLAND_SESSION_COMPOSITOR") != QStringLiteral("sway")) {
+        GTEST_SKIP() << "the virtual keyboard is sway's";
+    }
+    StderrTestLog log;
+    std::shared_ptr<WaylandClientConnection> connection =
+        WaylandClientConnection::open("", QDeadlineTimer(5000));
+    ASSERT_TRUE(connection);
+    DataControlPasteboard pasteboard(connection, DataControlClipboard::open(*connection));
+    QProcess editor;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GDK_BACKEND"), QStringLiteral("wayland"));
+    editor.setProcessEnvironment(environment);
+    editor.start(QStringLiteral("mousepad"), {QStringLiteral("--disable-server")});
+    ASSERT_TRUE(editor.waitForStarted());
+    const auto pid = static_cast<int>(editor.processId());
+    const QStringList readText{QStringLiteral(VELQUIN_EDITOR_TEXT), QString::number(pid)};
+    output(QStringLiteral("python3"), readText);
+
+    auto poster = VirtualKeyboardPoster::open(
+        log, WaylandClientConnection::open("", QDeadlineTimer(5000)), [pid] { return pid; });
+    ASSERT_TRUE(poster);
+    pasteboard.clearContents();
+    pasteboard.declareTypes({PasteboardType::string});
+    pasteboard.setString(u"pasted through the virtual keyboard", PasteboardType::string);
+    KeyEvent controlV;
+    controlV.keyCode = 9;
+    controlV.modifierFlags = ModifierFlags::Command;
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(poster->postToPid(pid, controlV));
+    const double posting = millisecondsOf(timer);
+    QByteArray text;
+    pumpUntil([&] {
+        text = output(QStringLiteral("python3"), readText);
+        return text.contains("pasted through the virtual keyboard");
+    });
+    EXPECT_EQ(text, QByteArray("pasted through the virtual keyboard"));
+    // A key meant for another process is not typed.
+    EXPECT_FALSE(poster->postToPid(pid + 1, controlV));
+    std::printf("figures: Ctrl+V posted in %.2f ms\n", posting);
+    editor.kill();
+    editor.waitForFinished();
+}
+
+} // namespace
+} // namespace velquin
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    QCoreApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
