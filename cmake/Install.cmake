@@ -56,6 +56,11 @@ velquin_compressed(${data}/changelog ${generated}/changelog.gz)
 add_custom_target(velquin_compressed_docs ALL DEPENDS ${manPages} ${generated}/changelog.gz)
 install(FILES ${manPages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# Velquin's GNOME Shell extension in both formats (cmake/GnomeShellExtension.cmake): velquin
+# copies the one the running shell loads into the user's extensions folder.
+install(DIRECTORY ${VELQUIN_SHELL_EXTENSION_DIR}/
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/velquin/gnome-shell)
+
 # What lintian reports wrongly about the package, each with the reason.
 install(FILES ${data}/lintian/velquin DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides)
 
