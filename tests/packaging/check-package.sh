@@ -39,6 +39,10 @@ usr/share/lintian/overrides/velquin
 usr/share/man/man1/velquin-clipboard-keeper.1.gz
 usr/share/man/man1/velquin.1.gz
 usr/share/metainfo/org.velquin.Velquin.metainfo.xml
+usr/share/velquin/gnome-shell/43/velquin-windows@velquin.org/extension.js
+usr/share/velquin/gnome-shell/43/velquin-windows@velquin.org/metadata.json
+usr/share/velquin/gnome-shell/45/velquin-windows@velquin.org/extension.js
+usr/share/velquin/gnome-shell/45/velquin-windows@velquin.org/metadata.json
 FILES
 )"
 actual="$(cd "$root" && find . -not -type d | sed 's|^\./||' | LC_ALL=C sort)"
