@@ -7,13 +7,24 @@
 
 namespace velquin {
 namespace {
+
 constexpr qreal cornerRadius = 6;
+
+Qt::WindowFlags flagsFor(WindowingKind windowing) {
+    const Qt::WindowFlags flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                  Qt::WindowDoesNotAcceptFocus;
+    // Override-redirect, of the utility type that no compositor focuses.
+    return windowing == WindowingKind::xwayland ? flags | Qt::BypassWindowManagerHint : flags;
+}
+
 } // namespace
 
-PopoverFrame::PopoverFrame()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                           Qt::WindowDoesNotAcceptFocus) {
+PopoverFrame::PopoverFrame(WindowingKind windowing)
+    : QWidget(nullptr, flagsFor(windowing))
+    , masked_(windowing == WindowingKind::x11) {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Before the window exists: it needs a visual with alpha.
+    setAttribute(Qt::WA_TranslucentBackground, !masked_);
     setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -34,7 +45,9 @@ void PopoverFrame::setContent(QWidget* content) {
 void PopoverFrame::setArrow(ArrowSide side, QPoint tipInFrame) {
     arrowSide_ = side;
     arrowTip_ = tipInFrame;
-    setMask(QRegion(outline().toFillPolygon().toPolygon()));
+    if (masked_) {
+        setMask(QRegion(outline().toFillPolygon().toPolygon()));
+    }
     update();
 }
 

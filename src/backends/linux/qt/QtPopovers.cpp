@@ -1,31 +1,12 @@
 #include "backends/linux/qt/QtPopovers.h"
 
 #include "backends/linux/qt/QtView.h"
+#include "backends/linux/qt/ScreenAreas.h"
 #include "backends/linux/qt/ScreenCoordinates.h"
 
 #include <QCursor>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace velquin {
-namespace {
-
-// The main screen first.
-std::vector<ScreenArea> screenAreas() {
-    std::vector<ScreenArea> screens;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary) {
-        screens.push_back({primary->geometry(), primary->availableGeometry()});
-    }
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (screen != primary) {
-            screens.push_back({screen->geometry(), screen->availableGeometry()});
-        }
-    }
-    return screens;
-}
-
-} // namespace
 
 QtPopover::~QtPopover() {
     close();
@@ -101,7 +82,7 @@ void QtPopover::detachContent() {
 }
 
 std::shared_ptr<Popover> QtPopovers::createPopover() {
-    return std::make_shared<QtPopover>(outsideClicks_);
+    return std::make_shared<QtPopover>(outsideClicks_, windowing_);
 }
 
 } // namespace velquin

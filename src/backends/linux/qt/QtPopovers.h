@@ -13,12 +13,14 @@ class QtView;
 // A popover in a frame window of its own, anchored to a window's content view. It stays within
 // the free area of the pointer's monitor: moved over the anchor where it fits at no edge, its
 // content cut where it is larger than that area. A transient one closes itself when a pointer
-// button is pressed outside it, anywhere on the display. Opening and closing are not animated:
-// X without a compositor cannot fade a window.
+// button is pressed outside it, anywhere on the X display (under XWayland: on X windows only).
+// Opening and closing are not animated: X without a compositor cannot fade a window.
 class QtPopover final : public Popover {
 public:
-    explicit QtPopover(OutsideClickWatch& outsideClicks)
-        : outsideClicks_(outsideClicks) {}
+    explicit QtPopover(OutsideClickWatch& outsideClicks,
+                       WindowingKind windowing = WindowingKind::x11)
+        : outsideClicks_(outsideClicks)
+        , frame_(windowing) {}
     ~QtPopover() override;
     QtPopover(const QtPopover&) = delete;
     QtPopover& operator=(const QtPopover&) = delete;
@@ -51,9 +53,13 @@ private:
 
 class QtPopovers final : public PopoverFactory {
 public:
+    explicit QtPopovers(WindowingKind windowing = WindowingKind::x11)
+        : windowing_(windowing) {}
+
     std::shared_ptr<Popover> createPopover() override;
 
 private:
+    WindowingKind windowing_;
     // One connection for every popover, listening only while a transient one shows.
     OutsideClickWatch outsideClicks_;
 };
