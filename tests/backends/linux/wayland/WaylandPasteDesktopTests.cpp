@@ -2,11 +2,13 @@
 // program's clipboard saved, replaced by a paste's text, and restored byte for byte; and, where
 // the compositor has a virtual keyboard, Ctrl+V into a native mousepad.
 #include "backends/linux/wayland/DataControlPasteboard.h"
+#include "backends/linux/wayland/PortalKeyEventPoster.h"
 #include "backends/linux/wayland/VirtualKeyboardPoster.h"
 #include "capture/PasteboardSnapshot.h"
 #include "platform/ports/ModifierFlags.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -176,11 +178,9 @@ TEST_F(WaylandPaste, theClipboardsChangesAreCountedAsOtherProgramsMakeThem) {
     EXPECT_EQ(pasteboard_->readStrings(), std::vector<std::u16string>{u"one"});
 }
 
-TEST(WaylandVirtualKeyboard, controlVPastesIntoANativeEditor) {
-    if (qEnvironmentVariable("WAYLAND_SESSION_COMPOSITOR") != QStringLiteral("sway")) {
-        GTEST_SKIP() << "the virtual keyboard is sway's";
-    }
-    StderrTestLog log;
+// Ctrl+V through `open`'s poster into a native mousepad, the clipboard holding the paste's text
+// as a paste sets it; the text read back over the accessibility bus.
+template <typename OpenPoster> void pasteIntoNativeEditor(OpenPoster open) {
     std::shared_ptr<WaylandClientConnection> connection =
         WaylandClientConnection::open("", QDeadlineTimer(5000));
     ASSERT_TRUE(connection);
@@ -195,12 +195,11 @@ TEST(WaylandVirtualKeyboard, controlVPastesIntoANativeEditor) {
     const QStringList readText{QStringLiteral(VELQUIN_EDITOR_TEXT), QString::number(pid)};
     output(QStringLiteral("python3"), readText);
 
-    auto poster = VirtualKeyboardPoster::open(
-        log, WaylandClientConnection::open("", QDeadlineTimer(5000)), [pid] { return pid; });
+    const auto poster = open(pid);
     ASSERT_TRUE(poster);
     pasteboard.clearContents();
     pasteboard.declareTypes({PasteboardType::string});
-    pasteboard.setString(u"pasted through the virtual keyboard", PasteboardType::string);
+    pasteboard.setString(u"pasted through the compositor", PasteboardType::string);
     KeyEvent controlV;
     controlV.keyCode = 9;
     controlV.modifierFlags = ModifierFlags::Command;
@@ -211,14 +210,45 @@ TEST(WaylandVirtualKeyboard, controlVPastesIntoANativeEditor) {
     QByteArray text;
     pumpUntil([&] {
         text = output(QStringLiteral("python3"), readText);
-        return text.contains("pasted through the virtual keyboard");
+        return text.contains("pasted through the compositor");
     });
-    EXPECT_EQ(text, QByteArray("pasted through the virtual keyboard"));
+    EXPECT_EQ(text, QByteArray("pasted through the compositor"));
     // A key meant for another process is not typed.
     EXPECT_FALSE(poster->postToPid(pid + 1, controlV));
     std::printf("figures: Ctrl+V posted in %.2f ms\n", posting);
     editor.kill();
     editor.waitForFinished();
+}
+
+TEST(WaylandKeys, controlVThroughTheVirtualKeyboardPastesIntoANativeEditor) {
+    if (qEnvironmentVariable("WAYLAND_SESSION_COMPOSITOR") != QStringLiteral("sway")) {
+        GTEST_SKIP() << "the virtual keyboard is sway's";
+    }
+    StderrTestLog log;
+    pasteIntoNativeEditor([&log](int pid) {
+        return VirtualKeyboardPoster::open(
+            log, WaylandClientConnection::open("", QDeadlineTimer(5000)), [pid] { return pid; });
+    });
+}
+
+TEST(WaylandKeys, controlVThroughTheRemoteDesktopPortalPastesIntoANativeEditor) {
+    if (!RemoteDesktopKeyboard::offered(QDBusConnection::sessionBus())) {
+        GTEST_SKIP() << "the session has no RemoteDesktop portal with a keyboard";
+    }
+    StderrTestLog log;
+    pasteIntoNativeEditor([&](int pid) -> std::unique_ptr<KeyEventPoster> {
+        auto keyboard = std::make_unique<RemoteDesktopKeyboard>(log, QDBusConnection::sessionBus(),
+                                                                "", [](const std::string&) {});
+        QElapsedTimer timer;
+        timer.start();
+        pumpUntil([&] { return keyboard->state() != RemoteDesktopKeyboard::State::starting; });
+        std::printf("figures: the portal's session started in %.1f ms\n", millisecondsOf(timer));
+        if (keyboard->state() != RemoteDesktopKeyboard::State::ready) {
+            return nullptr;
+        }
+        return std::make_unique<PortalKeyEventPoster>(log, std::move(keyboard),
+                                                      [pid] { return pid; });
+    });
 }
 
 } // namespace
