@@ -28,12 +28,14 @@ groups[desktop]="
 # bar, Qt 5, a terminal that is not on the accessibility bus, GTK 4, two browsers, GNOME's and
 # KDE's own editors and GNOME's terminal, which is on it); a GTK 3
 # password entry written in Python; the system calls bench/desktop-figures.sh counts; the
-# colour emoji font the text rendering is checked with.
+# colour emoji font the text rendering is checked with; the Wayland clipboard's command-line
+# reader and the RemoteDesktop portal the Wayland paste tests use.
 groups[tests]="
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format
     gedit featherpad xterm gnome-calculator firefox-esr chromium python3-gi gir1.2-gtk-3.0 strace
     gnome-text-editor kwrite gnome-terminal
-    fonts-noto-color-emoji"
+    fonts-noto-color-emoji
+    wl-clipboard xdg-desktop-portal xdg-desktop-portal-kde"
 # The fuzzers (clang with libFuzzer and the sanitizers' runtimes) and the core built with
 # libc++ as on macOS, with GoogleTest's sources to build for it.
 groups[clang]="clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev googletest"
