@@ -30,7 +30,10 @@ AttributedString inGray(std::u16string text) {
 TranslationController::TranslationController(Services services)
     : services_(services)
     , triggeredPopoverLife_({services.runLoop, services.workspace},
-                            [this] { endTriggeredPopover(); })
+                            [this](const std::string& why) {
+                                services_.log.write("The trigger's popover ends: " + why);
+                                endTriggeredPopover();
+                            })
     , self_(std::make_shared<TranslationController*>(this)) {}
 
 void TranslationController::controlDoublePressed() {

@@ -31,7 +31,8 @@ std::optional<int> pidOf(const std::optional<RunningApplication>& application) {
 
 } // namespace
 
-TriggeredPopoverLife::TriggeredPopoverLife(Services services, std::function<void()> ended)
+TriggeredPopoverLife::TriggeredPopoverLife(Services services,
+                                           std::function<void(const std::string& why)> ended)
     : services_(services)
     , ended_(std::move(ended)) {}
 
@@ -46,7 +47,7 @@ void TriggeredPopoverLife::start(double timeoutSeconds) {
     frontmostPid_ = pidOf(services_.workspace.frontmostApplication());
     timeout_ = services_.runLoop.scheduleTimer(timeoutSeconds, [this] {
         timeout_.reset();
-        end();
+        end("its time is up");
     });
     focusCheck_ = services_.runLoop.scheduleTimer(focusCheckSeconds, [this] { checkFocus(); });
 }
@@ -65,15 +66,18 @@ void TriggeredPopoverLife::cancel(std::optional<RunLoop::TimerId>& timer) {
     }
 }
 
-void TriggeredPopoverLife::end() {
+void TriggeredPopoverLife::end(const std::string& why) {
     stop();
-    ended_();
+    ended_(why);
 }
 
 void TriggeredPopoverLife::checkFocus() {
     focusCheck_.reset();
-    if (pidOf(services_.workspace.frontmostApplication()) != frontmostPid_) {
-        end();
+    const auto frontmost = pidOf(services_.workspace.frontmostApplication());
+    if (frontmost != frontmostPid_) {
+        end("the application in front changed from " +
+            (frontmostPid_ ? std::to_string(*frontmostPid_) : std::string("none")) + " to " +
+            (frontmost ? std::to_string(*frontmost) : std::string("none")));
         return;
     }
     focusCheck_ = services_.runLoop.scheduleTimer(focusCheckSeconds, [this] { checkFocus(); });
@@ -104,7 +108,7 @@ void TriggeredPopoverLife::keyHeard(const FlagsChangedEvent& event) {
     cancel(grace_);
     grace_ = services_.runLoop.scheduleTimer(bindingGraceSeconds, [this] {
         grace_.reset();
-        end();
+        end("a key was pressed");
     });
 }
 

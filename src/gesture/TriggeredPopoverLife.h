@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
 
 namespace velquin {
 
@@ -29,8 +30,9 @@ public:
     // How often the frontmost application is looked at: the workspace tells of no change.
     static constexpr double focusCheckSeconds = 0.25;
 
-    // `ended` runs once the life has stopped by itself, so it may start another.
-    TriggeredPopoverLife(Services services, std::function<void()> ended);
+    // `ended` runs once the life has stopped by itself, so it may start another, with what
+    // ended it in words for the log.
+    TriggeredPopoverLife(Services services, std::function<void(const std::string& why)> ended);
     ~TriggeredPopoverLife();
     TriggeredPopoverLife(const TriggeredPopoverLife&) = delete;
     TriggeredPopoverLife& operator=(const TriggeredPopoverLife&) = delete;
@@ -45,12 +47,12 @@ public:
     void keyHeard(const FlagsChangedEvent& event);
 
 private:
-    void end();
+    void end(const std::string& why);
     void checkFocus();
     void cancel(std::optional<RunLoop::TimerId>& timer);
 
     Services services_;
-    std::function<void()> ended_;
+    std::function<void(const std::string&)> ended_;
     bool running_ = false;
     // Keys down, as heard.
     std::set<std::uint16_t> held_;
