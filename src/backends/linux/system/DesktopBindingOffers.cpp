@@ -121,6 +121,9 @@ std::optional<DesktopBindingOffer> DesktopBindingOffers::offer() {
 }
 
 std::optional<DesktopBindingOffer> DesktopBindingOffers::kdeOffer() {
+    if (kwinrc_.empty()) {
+        return std::nullopt;
+    }
     const auto text = fileText(kwinrc_);
     if (!text) {
         return std::nullopt;

@@ -25,7 +25,8 @@ std::u16string swayBindingLines();
 // Programs are run with argument lists, nothing through a shell. Main thread.
 class DesktopBindingOffers final : public DesktopBindings {
 public:
-    // `kwinrc`: the file KWin reads its configuration from.
+    // `kwinrc`: the file KWin reads its configuration from; empty when no configuration folder
+    // is known, and KWin is offered nothing.
     DesktopBindingOffers(BindingDesktop desktop, Log& log, QDBusConnection sessionBus,
                          std::filesystem::path kwinrc);
 
