@@ -21,9 +21,12 @@
 # mode 0700), DBUS_SESSION_BUS_ADDRESS (a private bus, its activation environment updated),
 # QT_ACCESSIBILITY=1 and, on sway, SWAYSOCK; HOME and XDG_CONFIG_HOME, XDG_DATA_HOME,
 # XDG_CACHE_HOME in a fresh folder; WAYLAND_SESSION_DIR, that folder (logs in its logs/), and
-# WAYLAND_SESSION_COMPOSITOR. The exit status is COMMAND's. As root:
+# WAYLAND_SESSION_COMPOSITOR; the same in export lines in $WAYLAND_SESSION_DIR/environment, for
+# joining the session from another shell as its user. The exit status is COMMAND's. As root:
 #   tests/backends/linux/wayland/wayland-session.sh sway -- swaymsg -t get_tree
-#   tests/backends/linux/wayland/wayland-session.sh kwin --user me -- bash
+#   tests/backends/linux/wayland/wayland-session.sh kwin --user me -- sleep 600 &
+#   setpriv --reuid=me --regid=me --init-groups bash -c \
+#       '. /tmp/velquin-wayland.*/environment && GDK_BACKEND=wayland mousepad'
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/session-lib.sh"
@@ -102,6 +105,11 @@ run_session() {
     session_start_accessibility
     dbus-update-activation-environment "${SESSION_EXPORTS[@]}" DBUS_SESSION_BUS_ADDRESS \
         XDG_RUNTIME_DIR HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+    local name
+    for name in "${SESSION_EXPORTS[@]}" DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR HOME \
+        XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME WAYLAND_SESSION_DIR WAYLAND_SESSION_COMPOSITOR; do
+        printf 'export %s=%q\n' "$name" "${!name}"
+    done >"$SESSION_DIR/environment"
     session_log "$compositor up in $(session_elapsed "$started") s: WAYLAND_DISPLAY=$WAYLAND_DISPLAY DISPLAY=$DISPLAY, files in $SESSION_DIR"
     local status=0
     timeout --kill-after=10 "$timeout" "$@" || status=$?

@@ -1,0 +1,28 @@
+# Input the compositors themselves deliver, for the sway and KWin desktop tests: KWin's fake
+# input (its protocol from Debian's plasma-wayland-protocols) and a pointer device for headless
+# sway (its protocol in protocols/).
+enable_language(C) # wayland-scanner writes the protocols' client code in C
+find_program(WAYLAND_SCANNER wayland-scanner REQUIRED)
+pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
+find_package(PlasmaWaylandProtocols REQUIRED)
+
+# velquin_wayland_input_tool(TARGET SOURCE PROTOCOL_XML): TARGET built from SOURCE with the
+# client code of PROTOCOL_XML, whose header SOURCE includes as <name>-client-protocol.h.
+function(velquin_wayland_input_tool target source protocol)
+    get_filename_component(name ${protocol} NAME_WE)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}-protocol)
+    add_custom_command(OUTPUT ${folder}/${name}-client-protocol.h ${folder}/${name}-protocol.c
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${WAYLAND_SCANNER} client-header ${protocol} ${folder}/${name}-client-protocol.h
+        COMMAND ${WAYLAND_SCANNER} private-code ${protocol} ${folder}/${name}-protocol.c
+        DEPENDS ${protocol} VERBATIM)
+    add_executable(${target} ${source} ${folder}/${name}-client-protocol.h
+        ${folder}/${name}-protocol.c)
+    target_include_directories(${target} PRIVATE ${folder})
+    target_link_libraries(${target} PRIVATE PkgConfig::WAYLAND_CLIENT)
+endfunction()
+
+velquin_wayland_input_tool(velquin_fake_input FakeInputMain.cpp
+    ${PLASMA_WAYLAND_PROTOCOLS_DIR}/fake-input.xml)
+velquin_wayland_input_tool(velquin_virtual_pointer VirtualPointerMain.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/protocols/wlr-virtual-pointer-unstable-v1.xml)
