@@ -26,7 +26,7 @@ void TranslationController::translationTriggered() {
     capturingForTrigger_ = false;
     // A held gesture begun during the capture's wait has the popover now.
     if (!controlIsDoublePressed) {
-        triggeredPopoverLife_.start(triggeredPopoverSeconds);
+        triggeredPopoverLife_.start(triggeredPopoverSeconds, ownProcessIdentifier);
     }
 }
 

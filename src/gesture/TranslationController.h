@@ -67,6 +67,9 @@ public:
     // pastes, as Option does, and ends it.
     void translationTriggered();
     double triggeredPopoverSeconds = 10;
+    // This program's process, 0 when unknown: its own windows coming to the front do not end a
+    // trigger's popover.
+    int ownProcessIdentifier = 0;
 
     // The gesture's state. There is one controller per process, so these are the process's
     // flags.

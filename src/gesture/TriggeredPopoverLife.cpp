@@ -40,9 +40,10 @@ TriggeredPopoverLife::~TriggeredPopoverLife() {
     stop();
 }
 
-void TriggeredPopoverLife::start(double timeoutSeconds) {
+void TriggeredPopoverLife::start(double timeoutSeconds, int ownPid) {
     stop();
     running_ = true;
+    ownPid_ = ownPid;
     pressedSinceStart_.clear();
     frontmostPid_ = pidOf(services_.workspace.frontmostApplication());
     timeout_ = services_.runLoop.scheduleTimer(timeoutSeconds, [this] {
@@ -74,7 +75,7 @@ void TriggeredPopoverLife::end(const std::string& why) {
 void TriggeredPopoverLife::checkFocus() {
     focusCheck_.reset();
     const auto frontmost = pidOf(services_.workspace.frontmostApplication());
-    if (frontmost != frontmostPid_) {
+    if (frontmost != frontmostPid_ && (ownPid_ == 0 || frontmost != ownPid_)) {
         end("the application in front changed from " +
             (frontmostPid_ ? std::to_string(*frontmostPid_) : std::string("none")) + " to " +
             (frontmost ? std::to_string(*frontmost) : std::string("none")));

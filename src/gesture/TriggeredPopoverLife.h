@@ -37,7 +37,9 @@ public:
     TriggeredPopoverLife(const TriggeredPopoverLife&) = delete;
     TriggeredPopoverLife& operator=(const TriggeredPopoverLife&) = delete;
 
-    void start(double timeoutSeconds);
+    // `ownPid`: this program's process, whose own windows in front are not the user moving on
+    // (a compositor that gives the popover the focus); 0 when unknown.
+    void start(double timeoutSeconds, int ownPid);
     // Ends the life without `ended`; nothing when it is not running.
     void stop();
     bool isRunning() const { return running_; }
@@ -59,6 +61,7 @@ private:
     // Keys pressed since the start and not yet released.
     std::set<std::uint16_t> pressedSinceStart_;
     std::optional<int> frontmostPid_;
+    int ownPid_ = 0;
     std::optional<RunLoop::TimerId> timeout_;
     std::optional<RunLoop::TimerId> grace_;
     std::optional<RunLoop::TimerId> focusCheck_;

@@ -15,6 +15,7 @@ class DesktopTriggerTest : public GestureFixture {
 protected:
     DesktopTriggerTest() {
         desktop.workspace.setRunningApplications({{10, "org.example.editor", true}});
+        controller.ownProcessIdentifier = 99;
     }
     void trigger() { controller.translationTriggered(); }
     // A tap of left Control that Velquin hears, as KWin's binding sees it: its trigger, if
@@ -82,6 +83,13 @@ TEST_F(DesktopTriggerTest, WhatEndsThePopoverAndWhatDoesNot) {
          false},
         {"no application in front", [this] { desktop.workspace.setRunningApplications({}); },
          false},
+        // A compositor that gives Velquin's popover the focus.
+        {"Velquin's own window in front",
+         [this] {
+             desktop.workspace.setRunningApplications(
+                 {{10, "org.example.editor", false}, {99, "velquin", true}});
+         },
+         true},
         {"the same application still in front",
          [this] {
              desktop.workspace.setRunningApplications(
