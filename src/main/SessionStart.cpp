@@ -4,26 +4,74 @@
 #include "backends/linux/x11/X11DisplayCheck.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <cstdio>
 #include <cstdlib>
+#include <wayland-client.h>
 
 namespace velquin {
+namespace {
 
-std::optional<int> exitStatusForUnusableDisplay() {
-    if (const auto problem = x11DisplayProblem(std::getenv("DISPLAY"))) {
-        std::fprintf(stderr, "%s\n", x11DisplayProblemMessage(*problem).c_str());
-        return 1;
-    }
-    if (!qgetenv("QT_QPA_PLATFORM").startsWith("xcb")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
-    return std::nullopt;
+std::string environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
 }
 
-std::unique_ptr<SessionInstanceGuard> claimSessionInstance(Log& log) {
-    const char* display = std::getenv("DISPLAY");
-    auto guard = std::make_unique<SessionInstanceGuard>(
-        QDBusConnection::sessionBus(), sessionInstanceLockFile(display == nullptr ? "" : display));
+bool waylandDisplayAnswers(const std::string& name) {
+    wl_display* display = wl_display_connect(name.c_str());
+    if (display == nullptr) {
+        return false;
+    }
+    wl_display_disconnect(display);
+    return true;
+}
+
+bool qtWaylandPluginInstalled() {
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                         QStringLiteral("/platforms"));
+    return QFileInfo::exists(platforms.filePath(QStringLiteral("libqwayland-generic.so")));
+}
+
+SessionEnvironment probedEnvironment() {
+    SessionEnvironment environment{environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY"),
+                                   environmentValue("XDG_SESSION_TYPE"),
+                                   environmentValue("XDG_CURRENT_DESKTOP"),
+                                   environmentValue("SWAYSOCK")};
+    environment.x11Reachable =
+        !environment.display.empty() && !x11DisplayProblem(environment.display.c_str());
+    const auto wayland = waylandDisplayName(environment);
+    // Only asked where XWayland cannot serve, the one case that needs them.
+    if (!wayland.empty() && !environment.x11Reachable) {
+        environment.waylandReachable = waylandDisplayAnswers(wayland);
+        environment.qtWaylandInstalled = qtWaylandPluginInstalled();
+    }
+    return environment;
+}
+
+} // namespace
+
+std::optional<LinuxSession> sessionBeforeQtStarts() {
+    const auto choice = chooseLinuxSession(probedEnvironment());
+    if (!choice.session) {
+        std::fprintf(stderr, "Velquin needs an X11 or a Wayland session: %s\n",
+                     choice.problem.c_str());
+        return std::nullopt;
+    }
+    // A platform of the user's with options ("xcb:…") is kept where it is the one chosen.
+    const auto platform = QByteArray::fromStdString(choice.session->qtPlatform);
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith(platform)) {
+        qputenv("QT_QPA_PLATFORM", platform);
+    }
+    return choice.session;
+}
+
+std::unique_ptr<SessionInstanceGuard> claimSessionInstance(Log& log, const LinuxSession& session) {
+    // The display a second Velquin of the same session finds too.
+    const auto display = environmentValue(session.hasX11() ? "DISPLAY" : "WAYLAND_DISPLAY");
+    auto guard = std::make_unique<SessionInstanceGuard>(QDBusConnection::sessionBus(),
+                                                        sessionInstanceLockFile(display));
     if (guard->anotherIsRunning()) {
         log.write("Velquin is already running.");
         return nullptr;

@@ -1,7 +1,9 @@
 #include "CommandLine.h"
 #include "SessionStart.h"
 #include "TranslationEngineWiring.h"
+#include "TypingShortcutBinder.h"
 #include "UpdateCheckAlert.h"
+#include "WaylandDesktopWiring.h"
 #include "analytics/AnalyticsManagerSender.h"
 #include "app/TypingModeWiring.h"
 #include "app/VelquinApplication.h"
@@ -42,7 +44,6 @@
 #include "backends/linux/system/XdgLoginItems.h"
 #include "backends/linux/system/XdgPaths.h"
 #include "backends/linux/x11/X11KeyEvents.h"
-#include "backends/linux/x11/X11ShortcutBinder.h"
 #include "backends/linux/x11/XTestKeyEventPoster.h"
 #include "capture/AccessibilityTextCapture.h"
 #include "platform/services/CurlHttpSession.h"
@@ -71,8 +72,9 @@ int main(int argc, char** argv) {
             handleCommandLine(argc, argv, VELQUIN_VERSION, std::cout, std::cerr, runRequest)) {
         return *status;
     }
-    if (const auto status = exitStatusForUnusableDisplay()) {
-        return *status;
+    const auto session = sessionBeforeQtStarts();
+    if (!session) {
+        return 1;
     }
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velquin"));
@@ -81,7 +83,7 @@ int main(int argc, char** argv) {
     StderrLog log;
     // Before the name is claimed: a call to the name must find someone to answer it.
     ApplicationActions actions(QDBusConnection::sessionBus(), {preferencesAction});
-    const auto sessionInstance = claimSessionInstance(log);
+    const auto sessionInstance = claimSessionInstance(log, *session);
     if (!sessionInstance) {
         return runRequest.showPreferences ? showPreferencesInRunningVelquin(log) : 0;
     }
@@ -127,14 +129,14 @@ int main(int argc, char** argv) {
     const auto xtestPoster = XTestKeyEventPoster::open(log, "");
     KeyEventPoster& keyEventPoster =
         xtestPoster ? static_cast<KeyEventPoster&>(*xtestPoster) : noKeyEventPoster;
-    X11KeyEvents keyEvents(log, "", allSettings.desktop.fnKey);
-    AtspiProcessTrust processTrust(log, QDBusConnection::sessionBus(),
+    X11KeyEvents x11KeyEvents(log, "", allSettings.desktop.fnKey);
+    AtspiProcessTrust processTrust(log, QDBusConnection::sessionBus(), session->kind,
                                    SessionDisplays::fromEnvironment());
     XdgLoginItems loginItems(log, autostartEntryPath().value_or(std::filesystem::path()),
                              runningExecutable().value_or(std::filesystem::path()));
     ImmediateAppMover appMover;
     EnvironmentLocale locale;
-    const LinuxDesktopWording wording;
+    const LinuxDesktopWording wording(*session);
     HmacMachineIdentity machineIdentity;
 
     // The installed package puts the symbolic icon into hicolor.
@@ -179,16 +181,26 @@ int main(int argc, char** argv) {
 
     NotificationCenter notificationCenter;
     QtWindowLayouts layouts(preferences, log);
-    X11ShortcutBinder shortcutBinder(log, preferences, "");
-    shortcutBinder.addBindingObserver([&layouts, &shortcutBinder] {
-        const auto problem = shortcutBinder.bindingProblem();
+    const auto typingShortcut = makeTypingShortcutBinder(*session, log, preferences);
+    ShortcutBinder& shortcutBinder = *typingShortcut.binder;
+    shortcutBinder.addBindingObserver([&layouts, &typingShortcut] {
+        const auto problem = typingShortcut.problem();
         layouts.showShortcutMessage(problem ? toUtf16(*problem) : std::u16string());
     });
-    // The store tells no one of a recorded shortcut: grab the new one.
-    layouts.onShortcutStored([&](const std::string&) { shortcutBinder.rebind(); });
+    // The store tells no one of a recorded shortcut: bind the new one.
+    layouts.onShortcutStored([&](const std::string&) { typingShortcut.rebind(); });
     const TypingModeServices typingMode{
         runLoop,        log,       preferences,      notificationCenter, layouts,
         shortcutBinder, analytics, userNotifications};
+
+    // The one place where a Wayland session's objects are made and put in the place of X11's.
+    std::optional<WaylandDesktop> wayland;
+    if (session->isWayland()) {
+        wayland.emplace(WaylandDesktopInputs{*session, log, QDBusConnection::sessionBus(),
+                                             userNotifications, allSettings.desktop,
+                                             &x11KeyEvents});
+    }
+    KeyEvents& keyEvents = wayland ? wayland->keyEvents() : x11KeyEvents;
 
     const Desktop desktop{{runLoop, clock, log, pointer, workspace, keyEvents, http, accessibility,
                            pasteboard, screens, keyEventPoster, &machineIdentity},

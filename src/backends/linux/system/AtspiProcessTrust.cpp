@@ -13,22 +13,23 @@ std::string environmentValue(const char* name) {
 } // namespace
 
 SessionDisplays SessionDisplays::fromEnvironment() {
-    return {environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY")};
+    return {environmentValue("DISPLAY")};
 }
 
-AtspiProcessTrust::AtspiProcessTrust(Log& log, QDBusConnection sessionBus, SessionDisplays displays)
+AtspiProcessTrust::AtspiProcessTrust(Log& log, QDBusConnection sessionBus, SessionKind session,
+                                     SessionDisplays displays)
     : log_(log)
+    , session_(session)
     , displays_(std::move(displays))
     , busStatus_(log, std::move(sessionBus)) {}
 
 AtspiProcessTrust::~AtspiProcessTrust() = default;
 
 std::optional<std::string> AtspiProcessTrust::displayProblem() {
+    if (session_ != SessionKind::x11) {
+        return std::nullopt;
+    }
     if (displays_.x11.empty()) {
-        if (!displays_.wayland.empty()) {
-            return "this is a Wayland session without X11, where Velquin can neither hear the "
-                   "Control key nor read other applications' text; log in to an X11 session";
-        }
         return "there is no X11 display (DISPLAY is not set)";
     }
     // One connection for the run, checked without a round trip: it fails once the server is

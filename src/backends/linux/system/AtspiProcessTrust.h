@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backends/linux/system/AccessibilityBusStatus.h"
+#include "backends/linux/system/LinuxSession.h"
 #include "backends/linux/x11/XcbConnection.h"
 #include "platform/ports/Log.h"
 #include "platform/ports/ProcessTrust.h"
@@ -12,22 +13,23 @@
 
 namespace velquin {
 
-// The displays of the session, as DISPLAY and WAYLAND_DISPLAY name them; empty when unset.
+// The displays of the session, as DISPLAY names it; empty when unset.
 struct SessionDisplays {
     std::string x11;
-    std::string wayland;
 
     static SessionDisplays fromEnvironment();
 };
 
-// Trusted while the session has a reachable X11 display (key events and window stacking come
-// from there) and the desktop's accessibility bus is enabled (org.a11y.Status.IsEnabled on
-// org.a11y.Bus); a pure Wayland session is never trusted. Each change of reason for not being
-// trusted is logged once. Main thread. A routine query costs no call: the display's connection
-// is kept for the run and the bus's answer is followed as it changes.
+// Trusted while the desktop's accessibility bus is enabled (org.a11y.Status.IsEnabled on
+// org.a11y.Bus) and, in an X11 session, the X11 display is reachable (key events and window
+// stacking come from there); a Wayland session hears keys and finds text over the bus alone.
+// Each change of reason for not being trusted is logged once. Main thread. A routine query
+// costs no call: the display's connection is kept for the run and the bus's answer is followed
+// as it changes.
 class AtspiProcessTrust final : public ProcessTrust {
 public:
-    AtspiProcessTrust(Log& log, QDBusConnection sessionBus, SessionDisplays displays);
+    AtspiProcessTrust(Log& log, QDBusConnection sessionBus, SessionKind session,
+                      SessionDisplays displays);
     ~AtspiProcessTrust() override;
 
     bool isProcessTrusted() override;
@@ -43,6 +45,7 @@ private:
     bool answer(std::string reason);
 
     Log& log_;
+    SessionKind session_;
     SessionDisplays displays_;
     std::unique_ptr<XcbConnection> display_;
     AccessibilityBusStatus busStatus_;

@@ -14,8 +14,4 @@ std::optional<std::string> x11DisplayProblem(const char* displayName) {
     return std::nullopt;
 }
 
-std::string x11DisplayProblemMessage(const std::string& problem) {
-    return "Velquin needs an X11 session or XWayland: " + problem;
-}
-
 } // namespace velquin

@@ -10,7 +10,4 @@ namespace velquin {
 // toolkit looks for a display, so that a session without X11 gets a sentence instead of an abort.
 std::optional<std::string> x11DisplayProblem(const char* displayName);
 
-// What the user reads when the display cannot be used.
-std::string x11DisplayProblemMessage(const std::string& problem);
-
 } // namespace velquin

@@ -12,14 +12,18 @@
 namespace velquin {
 namespace {
 
-TEST(VelquinSession, WithoutAnX11DisplayItSaysWhyAndExitsWithStatusOne) {
+TEST(VelquinSession, WithoutADisplayThatAnswersItSaysWhyAndExitsWithStatusOne) {
     struct Case {
         const char* setup;
         const char* reason;
     };
     const Case cases[] = {
-        {"unset DISPLAY; export WAYLAND_DISPLAY=wayland-0", "DISPLAY is not set"},
-        {"export DISPLAY=:4093", "cannot open display :4093"},
+        {"unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE",
+         "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"unset DISPLAY; export WAYLAND_DISPLAY=vq-none-4093",
+         "cannot connect to the Wayland display vq-none-4093"},
+        {"unset WAYLAND_DISPLAY XDG_SESSION_TYPE; export DISPLAY=:4093",
+         "cannot open display :4093"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.setup);
@@ -28,9 +32,10 @@ TEST(VelquinSession, WithoutAnX11DisplayItSaysWhyAndExitsWithStatusOne) {
         const int status =
             runToEnd({"sh", "-c", std::string(testCase.setup) + "; exec \"$0\" 2>\"$1\"",
                       VELQUIN_EXECUTABLE, logFile.string()},
-                     {{"XDG_CONFIG_HOME", (folder.path() / "config").string()}});
+                     {{"XDG_CONFIG_HOME", (folder.path() / "config").string()},
+                      {"XDG_RUNTIME_DIR", folder.path().string()}});
         EXPECT_EQ(status, 1);
-        EXPECT_EQ(contents(logFile), std::string("Velquin needs an X11 session or XWayland: ") +
+        EXPECT_EQ(contents(logFile), std::string("Velquin needs an X11 or a Wayland session: ") +
                                          testCase.reason + "\n");
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "config"));
     }

@@ -116,7 +116,7 @@ TEST_F(AtspiProcessTrustTest, FollowsIsEnabledAndThePromptTurnsItOn) {
     TestSessionBus sessionBus(*display_);
     ASSERT_TRUE(sessionBus.startAccessibilityBus(false));
     auto bus = connectTo(sessionBus);
-    AtspiProcessTrust trust(log_, bus, {display_->name(), ""});
+    AtspiProcessTrust trust(log_, bus, SessionKind::x11, {display_->name()});
 
     EXPECT_FALSE(trust.isProcessTrusted());
     EXPECT_FALSE(trust.isProcessTrusted());
@@ -134,7 +134,7 @@ TEST_F(AtspiProcessTrustTest, FollowsIsEnabledAndThePromptTurnsItOn) {
 TEST_F(AtspiProcessTrustTest, NoAccessibilityBusIsUntrustedAndTheRoutineCheckStartsNothing) {
     TestSessionBus sessionBus(*display_);
     auto bus = connectTo(sessionBus);
-    AtspiProcessTrust trust(log_, bus, {display_->name(), ""});
+    AtspiProcessTrust trust(log_, bus, SessionKind::x11, {display_->name()});
     EXPECT_FALSE(trust.isProcessTrusted());
     EXPECT_NE(trust.untrustedReason().find("does not answer"), std::string::npos);
     EXPECT_FALSE(bus.interface()->isServiceRegistered("org.a11y.Bus").value());
@@ -146,7 +146,7 @@ TEST_F(AtspiProcessTrustTest, ABusLauncherThatComesBackIsTrustedAgain) {
     TestSessionBus sessionBus(*display_);
     ASSERT_TRUE(sessionBus.startAccessibilityBus(true));
     auto bus = connectTo(sessionBus);
-    AtspiProcessTrust trust(log_, bus, {display_->name(), ""});
+    AtspiProcessTrust trust(log_, bus, SessionKind::x11, {display_->name()});
     ASSERT_TRUE(trust.isProcessTrusted());
 
     sessionBus.stopAccessibilityBus();
@@ -179,7 +179,7 @@ TEST_F(AtspiProcessTrustTest, ALauncherThatFailedToAnswerIsAskedAgain) {
                                                   "failing-launcher");
     ASSERT_TRUE(launcher.registerService("org.a11y.Bus"));
     auto bus = connectTo(sessionBus);
-    AtspiProcessTrust trust(log_, bus, {display_->name(), ""});
+    AtspiProcessTrust trust(log_, bus, SessionKind::x11, {display_->name()});
     EXPECT_FALSE(trust.isProcessTrusted());
     EXPECT_NE(trust.untrustedReason().find("does not answer"), std::string::npos);
 
@@ -196,7 +196,7 @@ TEST_F(AtspiProcessTrustTest, ChecksCallNothingAndStillSeeEachChange) {
     TestSessionBus sessionBus(*display_);
     ASSERT_TRUE(sessionBus.startAccessibilityBus(true));
     auto bus = connectTo(sessionBus);
-    AtspiProcessTrust trust(log_, bus, {display_->name(), ""});
+    AtspiProcessTrust trust(log_, bus, SessionKind::x11, {display_->name()});
     ASSERT_TRUE(trust.isProcessTrusted());
 
     LauncherCalls calls(sessionBus, bus);
@@ -214,7 +214,7 @@ TEST_F(AtspiProcessTrustTest, ChecksCallNothingAndStillSeeEachChange) {
     EXPECT_EQ(calls.untilMark(), (std::vector<std::string>{"Set", "Set"}));
 }
 
-TEST_F(AtspiProcessTrustTest, SessionsWithoutAReachableX11DisplayAreNeverTrusted) {
+TEST_F(AtspiProcessTrustTest, X11SessionsWithoutAReachableDisplayAreNeverTrusted) {
     TestSessionBus sessionBus(*display_);
     ASSERT_TRUE(sessionBus.startAccessibilityBus(true));
     struct Case {
@@ -222,17 +222,33 @@ TEST_F(AtspiProcessTrustTest, SessionsWithoutAReachableX11DisplayAreNeverTrusted
         const char* reason;
     };
     const Case cases[] = {
-        {{"", "wayland-0"}, "Wayland session without X11"},
-        {{"", ""}, "DISPLAY is not set"},
-        {{"not a display", ""}, "cannot be reached"},
+        {{""}, "DISPLAY is not set"},
+        {{"not a display"}, "cannot be reached"},
     };
     for (const auto& c : cases) {
         SimLog log;
-        AtspiProcessTrust trust(log, connectTo(sessionBus), c.displays);
+        AtspiProcessTrust trust(log, connectTo(sessionBus), SessionKind::x11, c.displays);
         EXPECT_FALSE(trust.isProcessTrusted()) << c.reason;
         EXPECT_FALSE(trust.isProcessTrustedPromptingUser()) << c.reason;
         ASSERT_EQ(log.lines().size(), 1u) << c.reason;
         EXPECT_NE(log.lines()[0].find(c.reason), std::string::npos) << log.lines()[0];
+    }
+}
+
+// A Wayland session hears keys and reads text over the accessibility bus alone: trusted
+// without X11 as soon as the bus is on, and not while it is off.
+TEST_F(AtspiProcessTrustTest, WaylandSessionsNeedOnlyTheAccessibilityBus) {
+    for (const auto kind : {SessionKind::waylandOnly, SessionKind::waylandWithXWayland}) {
+        TestSessionBus sessionBus(*display_);
+        ASSERT_TRUE(sessionBus.startAccessibilityBus(true));
+        auto bus = connectTo(sessionBus);
+        SimLog log;
+        AtspiProcessTrust trust(log, bus, kind, {""});
+        EXPECT_TRUE(trust.isProcessTrusted());
+        setEnabled(bus, false);
+        EXPECT_TRUE(becomes(trust, false));
+        EXPECT_NE(trust.untrustedReason().find("turned off"), std::string::npos)
+            << trust.untrustedReason();
     }
 }
 
