@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "RunningVelquinAction.h"
 #include "SessionStart.h"
 #include "TranslationEngineWiring.h"
 #include "TypingShortcutBinder.h"
@@ -31,6 +32,7 @@
 #include "backends/linux/qt/TerminationSignals.h"
 #include "backends/linux/system/ApplicationActions.h"
 #include "backends/linux/system/AtspiProcessTrust.h"
+#include "backends/linux/system/DesktopBindingOffers.h"
 #include "backends/linux/system/EnvironmentLocale.h"
 #include "backends/linux/system/FeedUpdater.h"
 #include "backends/linux/system/FirstUseHttpSession.h"
@@ -53,6 +55,7 @@
 #include "platform/services/StderrLog.h"
 #include "platform/services/Text.h"
 #include "translate/TranslationEngineChoice.h"
+#include "typing/TypingModeNotifications.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -63,6 +66,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 using namespace velquin;
 
@@ -71,6 +75,10 @@ int main(int argc, char** argv) {
     if (const auto status =
             handleCommandLine(argc, argv, VELQUIN_VERSION, std::cout, std::cerr, runRequest)) {
         return *status;
+    }
+    // Asking the Velquin that runs needs no display, and starts nothing.
+    if (!runRequest.triggerAction.empty()) {
+        return askRunningVelquin(argc, argv, runRequest.triggerAction, std::cerr);
     }
     const auto session = sessionBeforeQtStarts();
     if (!session) {
@@ -82,7 +90,9 @@ int main(int argc, char** argv) {
 
     StderrLog log;
     // Before the name is claimed: a call to the name must find someone to answer it.
-    ApplicationActions actions(QDBusConnection::sessionBus(), {preferencesAction});
+    ApplicationActions actions(
+        QDBusConnection::sessionBus(), {preferencesAction, translateAction, typingPanelAction},
+        {{"Translate", translateAction}, {"OpenTypingPanel", typingPanelAction}});
     const auto sessionInstance = claimSessionInstance(log, *session);
     if (!sessionInstance) {
         return runRequest.showPreferences ? showPreferencesInRunningVelquin(log) : 0;
@@ -154,7 +164,8 @@ int main(int argc, char** argv) {
         },
         noTrayNotice(currentDesktops == nullptr ? "" : currentDesktops), std::chrono::seconds(5)};
     QtStatusBar statusBar(images, log, std::move(noTrayTelling));
-    actions.setHandler([&statusBar](const std::string&) { statusBar.showMenuWindow(); });
+    actions.setHandler({preferencesAction},
+                       [&statusBar](const std::string&) { statusBar.showMenuWindow(); });
     if (runRequest.showPreferences) {
         statusBar.showMenuWindow();
     }
@@ -202,6 +213,18 @@ int main(int argc, char** argv) {
     }
     KeyEvents& keyEvents = wayland ? wayland->keyEvents() : x11KeyEvents;
 
+    // Where Velquin hears no keys of native windows, the desktop's own keys can run its commands.
+    std::optional<DesktopBindingOffers> desktopBindings;
+    if (session->isWayland()) {
+        const char* swaySocket = std::getenv("SWAYSOCK");
+        const auto config = configHome();
+        desktopBindings.emplace(
+            bindingDesktopFrom(currentDesktops == nullptr ? "" : currentDesktops,
+                               swaySocket != nullptr && *swaySocket != '\0'),
+            log, QDBusConnection::sessionBus(),
+            config ? *config / "kwinrc" : std::filesystem::path());
+    }
+
     const Desktop desktop{{runLoop, clock, log, pointer, workspace, keyEvents, http, accessibility,
                            pasteboard, screens, keyEventPoster, &machineIdentity},
                           {statusBar, images, interfaceResources, windows, popovers, animator,
@@ -210,7 +233,20 @@ int main(int argc, char** argv) {
     // Declared after every service it uses, so its monitors and windows go first.
     VelquinApplication velquin(desktop,
                                {preferences, capture, analytics, makeTypingModeFactory(typingMode),
-                                makePreferencesWindowFactory(typingMode), settings, engine});
+                                makePreferencesWindowFactory(typingMode), settings, engine,
+                                desktopBindings ? &*desktopBindings : nullptr});
+    velquin.appDelegate().ownProcessIdentifier = static_cast<int>(getpid());
+    // The desktop's triggers (velquin --translate, KWin's Control tap, velquin --typing-panel).
+    actions.setHandler({translateAction, typingPanelAction}, [&](const std::string& action) {
+        if (!velquin.appDelegate().hasFinishedLaunching()) {
+            log.write("Ignored the trigger '" + action + "': Velquin is still starting");
+        } else if (action == translateAction) {
+            velquin.appDelegate().translationTriggered();
+        } else {
+            log.write("Trigger: typing panel");
+            notificationCenter.postNotificationName(openTypingModeNotification, nullptr);
+        }
+    });
     velquin.run();
     // Velquin owns the CLIPBOARD after putting back what another application had copied; it
     // must not empty when Velquin exits.
