@@ -79,7 +79,10 @@ private:
 pid_t spawnKeeper(const ClipboardKeeper& keeper, int channel) {
     std::string executable = keeper.executable.string();
     std::string lifetime = std::to_string(keeper.lifetime.count());
-    char* argv[] = {executable.data(), lifetime.data(), nullptr};
+    std::string clipboard =
+        keeper.clipboard == ClipboardKeeper::Clipboard::wayland ? "wayland" : "";
+    char* argv[] = {executable.data(), lifetime.data(),
+                    clipboard.empty() ? nullptr : clipboard.data(), nullptr};
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -118,6 +121,11 @@ ClipboardHandover handOverClipboardBeforeExit(Log& log, const ClipboardKeeper& k
         log.write("The clipboard goes to the clipboard manager at exit");
         return {ClipboardHandover::Outcome::ClipboardManager};
     }
+    return handContentsToKeeper(log, keeper, *transferableContents(*owned));
+}
+
+ClipboardHandover handContentsToKeeper(Log& log, const ClipboardKeeper& keeper,
+                                       const QMimeData& contents) {
     const ClipboardHandover lost{ClipboardHandover::Outcome::Lost};
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
@@ -135,8 +143,7 @@ ClipboardHandover handOverClipboardBeforeExit(Log& log, const ClipboardKeeper& k
         return lost;
     }
     const QDeadlineTimer deadline(transferLimitMilliseconds);
-    const bool sent =
-        writeAllBefore(ours.get(), encodeKeeperMessage(*transferableContents(*owned)), deadline);
+    const bool sent = writeAllBefore(ours.get(), encodeKeeperMessage(contents), deadline);
     shutdown(ours.get(), SHUT_WR);
     const auto answer = sent ? readLineBefore(ours.get(), deadline) : std::nullopt;
     if (answer != "ready") {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <sys/types.h>
 
+class QMimeData;
+
 namespace velquin {
 
 // The program that keeps offering the CLIPBOARD's contents once this process has exited, until
@@ -13,6 +15,10 @@ namespace velquin {
 struct ClipboardKeeper {
     std::filesystem::path executable;
     std::chrono::seconds lifetime;
+    // The clipboard it takes: X11's CLIPBOARD, or the Wayland clipboard through the
+    // compositor's data control.
+    enum class Clipboard { x11, wayland };
+    Clipboard clipboard = Clipboard::x11;
 };
 
 struct ClipboardHandover {
@@ -37,5 +43,11 @@ struct ClipboardHandover {
 // detached, only when this process owns the CLIPBOARD and no clipboard manager runs; waits a
 // few seconds at most for it to take the CLIPBOARD. Main thread.
 ClipboardHandover handOverClipboardBeforeExit(Log& log, const ClipboardKeeper& keeper);
+
+// Starts the keeper, detached, with `contents` to offer, every format byte for byte in its
+// order; waits a few seconds at most for it to take its clipboard. For a clipboard other than
+// Qt's, which this process offers and which empties when it exits. Main thread.
+ClipboardHandover handContentsToKeeper(Log& log, const ClipboardKeeper& keeper,
+                                       const QMimeData& contents);
 
 } // namespace velquin
