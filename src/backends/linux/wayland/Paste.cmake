@@ -29,6 +29,7 @@ add_library(velquin_linux_wayland_paste
     RemoteDesktopKeyboard.cpp
     VirtualKeyboardPoster.cpp
     WaylandClientConnection.cpp
+    WaylandClipboardHandover.cpp
     WaylandPasteServices.cpp
     XkbKeymap.cpp
     ${velquin_wayland_protocol_code}
@@ -38,9 +39,9 @@ target_include_directories(velquin_linux_wayland_paste PRIVATE
     ${CMAKE_CURRENT_BINARY_DIR}/protocols)
 pkg_check_modules(WAYLAND_PASTE REQUIRED IMPORTED_TARGET wayland-client xkbcommon)
 # Reads of another client's data are bounded as the system backend bounds its pipes; key codes
-# name their keys as X11's do.
+# name their keys as X11's do; the clipboard goes to the same keeper at exit as X11's.
 target_link_libraries(velquin_linux_wayland_paste
-    PUBLIC velquin_linux_wayland velquin_services Qt6::Core Qt6::DBus
+    PUBLIC velquin_linux_wayland velquin_linux_qt velquin_services Qt6::Core Qt6::DBus
     PRIVATE velquin_linux_system velquin_linux_x11 PkgConfig::WAYLAND_PASTE
 )
 velquin_include_root(velquin_linux_wayland_paste backends/linux/wayland)
