@@ -1,9 +1,11 @@
-// velquin-clipboard-keeper LIFETIME_SECONDS: offers on the CLIPBOARD the formats that velquin,
-// exiting, sends on standard input, byte for byte, until another program takes the CLIPBOARD
-// or the lifetime ends. Answers "ready" on standard input (a socket) once it owns the CLIPBOARD,
-// or why not, then closes it.
+// velquin-clipboard-keeper LIFETIME_SECONDS [wayland]: offers on the CLIPBOARD (with
+// "wayland": on the Wayland clipboard, through the compositor's data control) the formats that
+// velquin, exiting, sends on standard input, byte for byte, until another program takes the
+// clipboard or the lifetime ends. Answers "ready" on standard input (a socket) once it owns the
+// CLIPBOARD, or why not, then closes it.
 #include "backends/linux/system/BoundedDescriptorIo.h"
 #include "backends/linux/system/ClipboardKeeperMessage.h"
+#include "backends/linux/wayland/WaylandClipboardHandover.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -42,6 +44,21 @@ std::chrono::seconds lifetimeOf(const char* argument) {
     }
 }
 
+int keepWaylandClipboard(int argc, char** argv, const QMimeData& contents,
+                         std::chrono::seconds lifetime) {
+    QCoreApplication application(argc, argv);
+    std::string whyNot;
+    const auto keeping = WaylandClipboardKeeping::offer(contents, whyNot);
+    if (!keeping) {
+        answer(("the Wayland clipboard could not be taken: " + whyNot).c_str());
+        return 1;
+    }
+    answer("ready");
+    keeping->onLost([] { QCoreApplication::quit(); });
+    QTimer::singleShot(lifetime, &application, &QCoreApplication::quit);
+    return QCoreApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -53,8 +70,12 @@ int main(int argc, char** argv) {
         answer("no whole message came");
         return 1;
     }
-    // No session manager may wait for this process at logout; the display is X11's.
+    // No session manager may wait for this process at logout.
     qunsetenv("SESSION_MANAGER");
+    if (argc > 2 && std::string(argv[2]) == "wayland") {
+        return keepWaylandClipboard(argc, argv, *contents, lifetime);
+    }
+    // The display is X11's.
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication application(argc, argv);
     auto* clipboard = QGuiApplication::clipboard();
