@@ -17,8 +17,10 @@ target_link_libraries(velquin_linux_wayland_paste_desktop_tests PRIVATE
     velquin_linux_wayland_paste velquin_capture GTest::gtest)
 target_compile_definitions(velquin_linux_wayland_paste_desktop_tests PRIVATE
     VELQUIN_CLIPBOARD_OWNER="$<TARGET_FILE:velquin-test-clipboard-owner>"
+    VELQUIN_CLIPBOARD_KEEPER="$<TARGET_FILE:velquin-clipboard-keeper>"
     VELQUIN_EDITOR_TEXT="${CMAKE_CURRENT_SOURCE_DIR}/editor_text.py")
-add_dependencies(velquin_linux_wayland_paste_desktop_tests velquin-test-clipboard-owner)
+add_dependencies(velquin_linux_wayland_paste_desktop_tests velquin-test-clipboard-owner
+    velquin-clipboard-keeper)
 # Each in a headless session of its own, as an unprivileged user.
 foreach(compositor sway kwin)
     add_test(NAME wayland_paste_${compositor}

@@ -4,6 +4,7 @@
 #include "backends/linux/wayland/DataControlPasteboard.h"
 #include "backends/linux/wayland/PortalKeyEventPoster.h"
 #include "backends/linux/wayland/VirtualKeyboardPoster.h"
+#include "backends/linux/wayland/WaylandClipboardHandover.h"
 #include "capture/PasteboardSnapshot.h"
 #include "platform/ports/ModifierFlags.h"
 
@@ -14,8 +15,10 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 namespace velquin {
 namespace {
@@ -152,6 +155,40 @@ TEST_F(WaylandPaste, anotherProgramsClipboardComesBackByteForByteAfterAPaste) {
     EXPECT_TRUE(pasteboard_->ownsClipboard());
     std::printf("figures: save %zu types %.1f ms, set %.1f ms, restore %.1f ms\n", original.size(),
                 saving, setting, restoring);
+}
+
+TEST_F(WaylandPaste, theRestoredClipboardStaysOfferedByTheKeeperOnceThisProcessHasGone) {
+    const auto original = textHtmlAndImage();
+    startOwner(original);
+    const auto typesBefore = offeredTypes();
+    const auto snapshot = PasteboardSnapshot::save(*pasteboard_);
+    pasteboard_->clearContents();
+    pasteboard_->declareTypes({PasteboardType::string});
+    pasteboard_->setString(u"translation", PasteboardType::string);
+    snapshot.restore(*pasteboard_);
+    StderrTestLog log;
+    const auto handover = handOverWaylandClipboardBeforeExit(
+        log, {VELQUIN_CLIPBOARD_KEEPER, std::chrono::seconds(60)}, *pasteboard_);
+    ASSERT_EQ(handover.outcome, ClipboardHandover::Outcome::Keeper);
+    pasteboard_.reset();
+    connection_.reset();
+
+    EXPECT_EQ(offeredTypes(), typesBefore);
+    for (const auto& [type, bytes] : original) {
+        EXPECT_EQ(pasted(type), bytes) << type.toStdString();
+    }
+    // The keeper leaves once another program copies.
+    QProcess copier;
+    copier.start(QStringLiteral("wl-copy"),
+                 {QStringLiteral("--foreground"), QStringLiteral("new")});
+    bool keeperLeft = false;
+    pumpUntil([&] {
+        keeperLeft = keeperLeft || waitpid(handover.keeper, nullptr, WNOHANG) == handover.keeper;
+        return keeperLeft;
+    });
+    EXPECT_TRUE(keeperLeft);
+    copier.kill();
+    copier.waitForFinished();
 }
 
 TEST_F(WaylandPaste, aTypeItsOwnerNeverProducesIsLeftOutAndTheOthersAreKept) {
