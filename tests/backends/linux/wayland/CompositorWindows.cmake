@@ -1,6 +1,30 @@
 # The compositor's windows and pointer: replies read and refused, the source chosen.
-velquin_add_test(velquin_linux_wayland_windows_tests
+velquin_add_test(velquin_linux_wayland_compositor_windows_tests
     SOURCES CompositorChoiceTests.cpp CompositorPointerLocationTests.cpp
         CompositorSceneJsonTests.cpp KWinWindowsScriptTests.cpp SwayIpcTests.cpp SwayTreeTests.cpp
     LIBRARIES velquin_linux_wayland
 )
+
+# In headless sessions, each as an unprivileged user: sway and KWin, and GNOME Shell with
+# Velquin's extension installed by the session and without it (Velquin installs it).
+add_executable(velquin_linux_wayland_compositor_windows_desktop_tests CompositorWindowsDesktopTests.cpp)
+target_link_libraries(velquin_linux_wayland_compositor_windows_desktop_tests PRIVATE velquin_linux_wayland
+    GTest::gtest)
+target_compile_definitions(velquin_linux_wayland_compositor_windows_desktop_tests PRIVATE
+    VELQUIN_SHELL_EXTENSIONS="${VELQUIN_SHELL_EXTENSION_DIR}")
+foreach(compositor sway kwin)
+    add_test(NAME wayland_compositor_windows_${compositor}
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland-session.sh ${compositor} --timeout 300 --
+            $<TARGET_FILE:velquin_linux_wayland_compositor_windows_desktop_tests>)
+    set_tests_properties(wayland_compositor_windows_${compositor} PROPERTIES LABELS "wayland;desktop")
+endforeach()
+add_test(NAME wayland_compositor_windows_gnome
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gnome-session.sh --timeout 300
+        --extension ${VELQUIN_SHELL_EXTENSION_DIR}/43/${VELQUIN_SHELL_EXTENSION_UUID} --
+        $<TARGET_FILE:velquin_linux_wayland_compositor_windows_desktop_tests>)
+add_test(NAME wayland_compositor_windows_gnome_offer
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gnome-session.sh --timeout 300 --
+        $<TARGET_FILE:velquin_linux_wayland_compositor_windows_desktop_tests>
+        --gtest_filter=GnomeShellExtensionOfferDesktop.*)
+set_tests_properties(wayland_compositor_windows_gnome wayland_compositor_windows_gnome_offer PROPERTIES
+    LABELS "wayland;desktop")
