@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Inside a headless sway or KWin session (wayland-session.sh), as its user: the trigger the
+# compositor delivers reaches the running Velquin. sway runs `velquin --translate` for a bare
+# left-Control release (its configuration holds the bindsym lines), KWin calls Velquin's
+# Translate method for a bare Control tap (its kwinrc holds the modifier-only shortcut).
+#   trigger-checks.sh sway|kwin VELQUIN [FAKE_INPUT]
+set -euo pipefail
+compositor="$1" velquin="$2" fake_input="${3:-}"
+log="$WAYLAND_SESSION_DIR/velquin.log"
+failures=0
+
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# Polls for `count` lines of `line` in Velquin's log, for up to `seconds`.
+wait_for_lines() {
+    local line="$1" count="$2" seconds="$3" deadline
+    deadline=$(($(date +%s) + seconds))
+    while [ "$(grep -cxF -- "$line" "$log" || true)" -lt "$count" ]; do
+        [ "$(date +%s)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+tap_control() {
+    case "$compositor" in
+    sway) wtype -P Control_L -s 100 -p Control_L ;;
+    kwin) printf 'down Control_L\nsleep 100\nup Control_L\n' | "$fake_input" >/dev/null ;;
+    esac
+}
+
+# With no Velquin running the command says so and fails, starting none.
+if message="$("$velquin" --translate 2>&1)"; then
+    fail "velquin --translate succeeded with no Velquin running"
+fi
+case "$message" in
+*"no Velquin runs in this session"*) ;;
+*) fail "velquin --translate with none running said: $message" ;;
+esac
+if busctl --user status org.velquin.Velquin >/dev/null 2>&1; then
+    fail "velquin --translate started a Velquin"
+fi
+
+mkdir -p "$XDG_CONFIG_HOME/velquin"
+cat >"$XDG_CONFIG_HOME/velquin/preferences.json" <<'JSON'
+{"format": 1, "values": {"HasBeenLaunchedBefore": {"type": "bool", "value": true},
+ "HasBeenLaunchedAtLeastOnce": {"type": "bool", "value": true}}}
+JSON
+"$velquin" >"$log" 2>&1 &
+velquin_pid=$!
+trap 'kill "$velquin_pid" 2>/dev/null || true; wait "$velquin_pid" 2>/dev/null || true' EXIT
+deadline=$(($(date +%s) + 60))
+until busctl --user status org.velquin.Velquin >/dev/null 2>&1; do
+    [ "$(date +%s)" -lt "$deadline" ] || { cat "$log" >&2; echo "FAIL: Velquin did not start" >&2; exit 1; }
+    sleep 0.1
+done
+# Until launching has finished a trigger is ignored; the log says when one was.
+until "$velquin" --translate 2>/dev/null && wait_for_lines "Trigger: translate" 1 5; do
+    [ "$(date +%s)" -lt "$deadline" ] || { cat "$log" >&2; echo "FAIL: no trigger reached Velquin" >&2; exit 1; }
+done
+# The trigger's popover ends by itself (nothing is focused, nothing captured); a tap after that
+# translates, and a second tap while it shows pastes.
+wait_for_lines "The trigger's popover ends: its time is up" 1 30 ||
+    fail "the first trigger's popover did not end by its timeout"
+
+tap_control
+wait_for_lines "Trigger: translate" 2 20 || fail "a bare Control tap did not trigger a translation"
+# Apart from the first by more than the double-press window: where Velquin hears the keys
+# itself (an X client in front), a quick second press starts the held gesture instead.
+sleep 1
+tap_control
+wait_for_lines "Trigger: paste" 1 20 || fail "a second Control tap did not paste"
+
+"$velquin" --typing-panel || fail "velquin --typing-panel failed"
+wait_for_lines "Trigger: typing panel" 1 20 || fail "velquin --typing-panel did not reach Velquin"
+
+if [ "$failures" -gt 0 ]; then
+    echo "--- Velquin's log" >&2
+    cat "$log" >&2
+    exit 1
+fi
+echo "trigger checks passed on $compositor"
