@@ -21,6 +21,8 @@ public:
         onActivationChange_ = std::move(handler);
     }
     void setMovable(bool movable) { movable_ = movable; }
+    // Drops its window system window, which showing makes anew.
+    void destroyWindow() { destroy(); }
     // No colour: no layer is drawn.
     void setLayer(std::optional<QColor> color, double cornerRadius);
 

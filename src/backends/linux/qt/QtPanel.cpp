@@ -73,6 +73,11 @@ void QtPanel::close() {
     // Before hiding, which may report the deactivation at once.
     const bool wasKey = std::exchange(isKey_, false);
     widget_->hide();
+    // Qt waits 0.4 s for the focus to come back before it lets a window that lost it go: opened
+    // again within that time, the panel would get the keyboard without Qt ever activating it.
+    if (QGuiApplication::focusWindow() == widget_->windowHandle()) {
+        widget_->destroyWindow();
+    }
     if (!wasKey) {
         return;
     }
