@@ -183,14 +183,19 @@ def main():
             probe.ask("hide")
             checks.expect(editor_has_focus(), f"{kind}: {name}: the editor has it after")
 
-        checks.expect(probe.ask("open") == "panel key", f"{kind}: the panel takes the keyboard")
-        checks.expect(wait_for(lambda: not editor_has_focus(), 5),
-                      f"{kind}: the compositor moved the focus to the panel")
-        if type_text(kind, "hi"):
-            checks.expect(wait_for(lambda: probe.ask("text") == "text hi", 10),
-                          f"{kind}: keys reach the panel ({probe.ask('text')!r})")
-        probe.ask("close")
-        checks.expect(wait_for(editor_has_focus, 5), f"{kind}: the editor has the focus back")
+        # Opened again, as the typing shortcut does: the previous input is selected and replaced.
+        for opening in ("first", "second"):
+            checks.expect(probe.ask("open") == "panel key",
+                          f"{kind}: {opening} opening: the panel takes the keyboard")
+            checks.expect(wait_for(lambda: not editor_has_focus(), 5),
+                          f"{kind}: {opening} opening: the compositor moved the focus to the panel")
+            if type_text(kind, "hi"):
+                checks.expect(wait_for(lambda: probe.ask("text") == "text hi", 10),
+                              f"{kind}: {opening} opening: keys reach the panel "
+                              f"({probe.ask('text')!r})")
+            probe.ask("close")
+            checks.expect(wait_for(editor_has_focus, 5),
+                          f"{kind}: {opening} opening: the editor has the focus back")
         if times:
             times.sort()
             print(f"{kind}: show to mapped, ms: median {times[len(times) // 2]:.1f}, "
