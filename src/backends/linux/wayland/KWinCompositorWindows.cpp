@@ -57,6 +57,15 @@ KWinCompositorWindows::KWinCompositorWindows(QDBusConnection bus, std::string sc
     idlePoll_.setSingleShot(true);
     idlePoll_.setInterval(idlePollMs);
     QObject::connect(&idlePoll_, &QTimer::timeout, [this] { answerHeld(kwinScriptPoll); });
+    kwinWatch_.setConnection(bus_);
+    kwinWatch_.setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
+    kwinWatch_.addWatchedService(kwinService);
+    // A new KWin runs no script of Velquin's, and the pending call was the old one's.
+    QObject::connect(&kwinWatch_, &QDBusServiceWatcher::serviceOwnerChanged, [this] {
+        idlePoll_.stop();
+        held_.reset();
+        started_ = false;
+    });
     startScript();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QEventLoop>
 #include <QTimer>
 #include <memory>
@@ -17,8 +18,8 @@ namespace velquin {
 // and unloads when destroyed. The script stays running and keeps a call to this process pending;
 // a request answers that call with its number and the script calls back with the scene, so a
 // request costs two D-Bus messages instead of loading a script each time. Calls from anyone but
-// the connection that owns org.kde.KWin are refused. A script that stopped answering (KWin
-// restarted) is loaded again at the next request.
+// the connection that owns org.kde.KWin are refused. When KWin restarts, or the script stopped
+// answering, the script is loaded again at the next request.
 class KWinCompositorWindows final : public CompositorWindows {
 public:
     // `scriptFolder` holds the script's file while KWin reads it: the user's runtime folder.
@@ -57,6 +58,7 @@ private:
     // The script's pending call, answered by the next request or by the idle poll.
     std::optional<QDBusMessage> held_;
     QTimer idlePoll_;
+    QDBusServiceWatcher kwinWatch_;
     int lastRequest_ = 0;
     int awaited_ = 0;
     std::optional<CompositorSceneReply> answered_;
