@@ -2,10 +2,12 @@
 
 #include "backends/linux/wayland/ShellExtensionSettings.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -110,6 +112,18 @@ ShellExtensionStep shellExtensionStep(std::optional<int> state) {
         // An error or out of date: most likely a copy of the other format, left by an upgrade.
         return ShellExtensionStep::install;
     }
+}
+
+ShellExtensionPlaces shellExtensionPlaces() {
+    const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
+    std::filesystem::path data;
+    if (const char* home = std::getenv("XDG_DATA_HOME"); home != nullptr && *home == '/') {
+        data = home;
+    } else if (const char* user = std::getenv("HOME"); user != nullptr && *user == '/') {
+        data = std::filesystem::path(user) / ".local" / "share";
+    }
+    return {(program.parent_path() / "share" / "velquin" / "gnome-shell").string(),
+            data.empty() ? std::string() : (data / "gnome-shell" / "extensions").string()};
 }
 
 ShellExtensionOutcome offerShellExtension(const QDBusConnection& bus,

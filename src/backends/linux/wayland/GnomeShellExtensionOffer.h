@@ -40,6 +40,10 @@ struct ShellExtensionPlaces {
     std::string userExtensions;
 };
 
+// The places of this installation and user: share/velquin/gnome-shell beside the program's bin/
+// folder, and the extensions folder under $XDG_DATA_HOME (else ~/.local/share).
+ShellExtensionPlaces shellExtensionPlaces();
+
 // Sees that Velquin's extension runs in the GNOME Shell on `bus`, as shellExtensionStep says: a
 // log line says what was done, and a notification tells the user what to do where something is
 // left for them (log out and in, or turn the extension on). Main thread; blocks for the D-Bus
