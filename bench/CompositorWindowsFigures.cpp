@@ -1,9 +1,10 @@
 // Prints what one request for the compositor's scene costs, in the session this runs in:
-//   velquin_compositor_windows_figures [requests]
+//   velquin_compositor_windows_figures [requests] [seconds idle before the last]
 #include "backends/linux/wayland/CompositorChoice.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -41,6 +42,8 @@ double percentile(std::vector<double> values, double share) {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const int requests = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    // A source kept up by the compositor (KWin's pending call) must still answer after a while.
+    const int idleSeconds = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
     const auto started = std::chrono::steady_clock::now();
     auto source = compositorWindowsForSession(QDBusConnection::sessionBus());
     if (!source) {
@@ -74,6 +77,19 @@ int main(int argc, char** argv) {
                                 text.data());
                 }
             }
+        }
+        if (idleSeconds > 0) {
+            QEventLoop idle;
+            QTimer::singleShot(std::chrono::seconds(idleSeconds), &idle, &QEventLoop::quit);
+            idle.exec();
+            const auto before = std::chrono::steady_clock::now();
+            const CompositorAnswer answer = source->scene();
+            const std::chrono::duration<double, std::milli> cost =
+                std::chrono::steady_clock::now() - before;
+            std::printf("after %d s idle: %s in %.2f ms\n", idleSeconds,
+                        std::holds_alternative<CompositorScene>(answer) ? "a scene" : "no scene",
+                        cost.count());
+            status = std::holds_alternative<CompositorScene>(answer) ? 0 : 1;
         }
         if (costs.empty()) {
             status = 1;
