@@ -23,8 +23,11 @@ SelectionRead readSelection(const AXUIElement& element) {
         return {std::move(ofFocused)};
     }
     // Nothing selected is no selection: the Copy command may still know what to copy (the row of
-    // a list), but not in a text the user types in.
-    return {std::nullopt, ofFocused && focused->isAttributeSettable(AXAttribute::value)};
+    // a list), but not in a text the user types in, whether it has the focus or the pointer (the
+    // element KTextEditor names as focused tells no selection).
+    const bool editable = (ofFocused && focused->isAttributeSettable(AXAttribute::value)) ||
+                          (own && element.isAttributeSettable(AXAttribute::value));
+    return {std::nullopt, editable};
 }
 
 } // namespace velquin

@@ -16,7 +16,8 @@ std::optional<AXUIElement> focusedElementOf(const AXUIElement& application);
 struct SelectionRead {
     // No value when nothing is selected, as when none can be read at all.
     std::optional<std::u16string> text;
-    // The focused element is an editable text that says nothing is selected in it. A Copy would
+    // The focused element, or the element itself, is an editable text that says nothing is
+    // selected in it. A Copy would
     // copy what the user did not select (some editors copy the caret's line), so none is pressed.
     bool nothingSelectedInEditableText = false;
 };

@@ -214,7 +214,8 @@ TEST_F(SelectionAndInsertionTest, WithNothingSelectedTheFocusedElementTakesThePa
 
 // With nothing selected, a focused list's Copy still copies its selected row, so the Copy step
 // runs; an editable text's Copy would copy what the user did not select (KTextEditor copies the
-// caret's line), so it is not pressed and the text's own value is taken.
+// caret's line), so it is not pressed where the focus or the pointer is on one, and the text's
+// own value is taken.
 TEST_F(SelectionAndInsertionTest, AnEmptySelectionLeavesTheCopyStepToRunUnlessTheTextIsEditable) {
     auto& list = window->addChild(u"AXList")
                      .set(AXAttribute::selectedText, AXValue{std::u16string()})
@@ -237,6 +238,7 @@ TEST_F(SelectionAndInsertionTest, AnEmptySelectionLeavesTheCopyStepToRunUnlessTh
     } cases[] = {
         {"a list", &list, {150, 670}, u"Row 2", 1},
         {"an editable text", &text, {550, 690}, u"Line one", 0},
+        {"a list, the pointer over an editable text", &list, {550, 690}, u"Line one", 0},
     };
     for (const auto& each : cases) {
         editor.setFocusedElement(each.element);

@@ -15,6 +15,7 @@ namespace velquin {
 namespace {
 
 using TextRef = GObjectRef<AtspiText>;
+using ComponentRef = GObjectRef<AtspiComponent>;
 
 // Around the pointer, more than is ever shown of one sentence.
 constexpr gint contextCharacters = 2000;
@@ -49,11 +50,10 @@ std::optional<QString> unitFromContext(AtspiText* text, AXTextUnit unit, gint of
     return textUnitAround(unit, QString::fromStdString(*before), QString::fromStdString(*after));
 }
 
-std::optional<Rect> windowCharacterExtents(AtspiText* text, gint offset) {
+std::optional<Rect> characterExtents(AtspiText* text, gint offset, AtspiCoordType coordinates) {
     GErrorSlot error;
     const std::unique_ptr<AtspiRect, decltype(&g_free)> extents(
-        atspi_text_get_character_extents(text, offset, ATSPI_COORD_TYPE_WINDOW, error.out()),
-        g_free);
+        atspi_text_get_character_extents(text, offset, coordinates, error.out()), g_free);
     if (error.failed() || !extents) {
         return std::nullopt;
     }
@@ -77,7 +77,37 @@ std::optional<gint> windowCharacterAtPoint(AtspiAccessible* accessible, AtspiTex
     }
     const Point local{std::floor(rootPoint.x) + shift->x, std::floor(rootPoint.y) + shift->y};
     return characterAtPoint(
-        count, [text](int offset) { return windowCharacterExtents(text, offset); }, local);
+        count,
+        [text](int offset) { return characterExtents(text, offset, ATSPI_COORD_TYPE_WINDOW); },
+        local);
+}
+
+// KTextEditor answers offset 0 for every point, gives its rows no height and its characters'
+// extents right of where they are drawn: its character is searched for by the extents, the
+// caret's first, since it is most likely on the screen, its rows starting at the view's left.
+std::optional<gint> screenCharacterOnRowTops(AtspiAccessible* accessible, AtspiText* text,
+                                             Point point) {
+    GErrorSlot error;
+    const auto count = atspi_text_get_character_count(text, error.out());
+    if (error.failed()) {
+        return std::nullopt;
+    }
+    const auto caret = atspi_text_get_caret_offset(text, error.out());
+    const std::optional<int> likelyShown =
+        error.failed() ? std::nullopt : std::optional<int>(caret);
+    const auto component = ComponentRef::adopt(atspi_accessible_get_component_iface(accessible));
+    const std::unique_ptr<AtspiRect, decltype(&g_free)> bounds(
+        component
+            ? atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, error.out())
+            : nullptr,
+        g_free);
+    if (!bounds) {
+        return std::nullopt;
+    }
+    return characterAtPointOnRowTops(
+        count,
+        [text](int offset) { return characterExtents(text, offset, ATSPI_COORD_TYPE_SCREEN); },
+        {std::floor(point.x), std::floor(point.y)}, likelyShown, bounds->x);
 }
 
 } // namespace
@@ -107,9 +137,13 @@ std::optional<gint> characterOffsetAtPoint(AtspiAccessible* accessible, Point ro
         if (error.failed() || !extents) {
             return std::nullopt;
         }
-        // A row without height cannot be checked; a point above or below it is on another.
-        const bool outsideRow =
-            extents->height > 0 && (y < extents->y || y >= extents->y + extents->height);
+        if (extents->height <= 0) {
+            const auto searched = screenCharacterOnRowTops(accessible, text.get(), rootPoint);
+            // An offset past the first that cannot be checked is kept as the toolkit gave it.
+            return searched || offset == 0 ? searched : std::optional<gint>(offset);
+        }
+        // The toolkits answer the nearest character: a point above or below its row is on none.
+        const bool outsideRow = y < extents->y || y >= extents->y + extents->height;
         return outsideRow ? std::nullopt : std::optional<gint>(offset);
     });
 }

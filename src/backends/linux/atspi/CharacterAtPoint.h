@@ -15,4 +15,14 @@ namespace velquin {
 std::optional<int>
 characterAtPoint(int count, const std::function<std::optional<Rect>(int)>& extentsOf, Point point);
 
+// The same for a toolkit that answers offset 0 at every point and gives its characters' extents
+// no height (KTextEditor): a row is as high as the distance from its top to the next row's (a
+// row alone about twice a letter's width), every character off the screen lies at one spot with
+// no size, so the characters on the screen are found first, from `likelyShown` (the caret) or
+// else from samples across the text; and the extents lie right of where the characters are drawn
+// by a margin, found from the first row's first character, drawn at `rowStart`.
+std::optional<int>
+characterAtPointOnRowTops(int count, const std::function<std::optional<Rect>(int)>& extentsOf,
+                          Point point, std::optional<int> likelyShown, double rowStart);
+
 } // namespace velquin

@@ -70,5 +70,55 @@ TEST(CharacterAtPointTest, ALongTextIsSearchedWithAFewReadsAndUnreadableExtentsG
               std::nullopt);
 }
 
+// Ten rows of "abcd\n" as KTextEditor tells them with rows 3 to 5 on the screen (18 apart from
+// y 200), drawn from x 300 and told 40 further right, the line-number border's width: no height,
+// a line feed reaching back over its row, and every character off the screen at one spot with
+// no size.
+std::vector<Rect> rowTopsScrolled() {
+    std::vector<Rect> layout;
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            if (row < 3 || row > 5) {
+                layout.push_back({{295, 199}, {0, 0}});
+            } else if (column < 4) {
+                layout.push_back({{340.0 + column * 8, 200.0 + (row - 3) * 18}, {8, 0}});
+            } else {
+                layout.push_back({{372, 200.0 + (row - 3) * 18}, {-32, -1}});
+            }
+        }
+    }
+    return layout;
+}
+
+TEST(CharacterAtPointTest, RowsWithoutHeightAreFoundFromTheirTopsAmongCharactersOffTheScreen) {
+    const auto layout = rowTopsScrolled();
+    const auto extentsOf = [&](int offset) -> std::optional<Rect> {
+        return layout.at(static_cast<std::size_t>(offset));
+    };
+    const int count = static_cast<int>(layout.size());
+    const struct {
+        Point point;
+        std::optional<int> caret;
+        std::optional<int> offset;
+    } cases[] = {
+        {{301, 201}, 17, 15},           // the first row on the screen, found from the caret
+        {{317, 225}, 17, 22},           // the second
+        {{309, 253}, std::nullopt, 26}, // the third, found from samples with no caret
+        {{400, 220}, 2, 24},            // right of a row's end, the caret off the screen
+        {{301, 290}, 17, std::nullopt}, // below the last row on the screen
+        {{290, 201}, 17, std::nullopt}, // left of the text
+    };
+    for (const auto& example : cases) {
+        EXPECT_EQ(characterAtPointOnRowTops(count, extentsOf, example.point, example.caret, 300),
+                  example.offset)
+            << "at " << example.point.x << "," << example.point.y;
+    }
+    // A row alone is taken to be twice as high as its letters are wide.
+    const std::vector<Rect> oneRow(layout.begin() + 15, layout.begin() + 20);
+    const auto oneRowExtents = [&](int offset) { return std::optional<Rect>(oneRow.at(offset)); };
+    EXPECT_EQ(characterAtPointOnRowTops(5, oneRowExtents, {309, 215}, 0, 300), 1);
+    EXPECT_EQ(characterAtPointOnRowTops(5, oneRowExtents, {309, 217}, 0, 300), std::nullopt);
+}
+
 } // namespace
 } // namespace velquin

@@ -21,8 +21,8 @@ import gesture  # noqa: E402
 WORD = "world"
 MENU = "File"
 MENU_BARS = ("mousepad", "FeatherPad")  # gedit has none
-# Qt 5's text views answer no character at a point.
-NO_CHARACTER_AT_POINT = ("FeatherPad", "kwrite")
+# Qt 5's plain text views answer no character at a point.
+NO_CHARACTER_AT_POINT = ("FeatherPad",)
 WAIT = scenarios.desktop_checks.WAIT
 
 

@@ -17,10 +17,6 @@ import vte_scenarios
 
 TEXT = "Hello world. Velquin translates the text under the pointer."
 EDITORS = ("gnome-text-editor", "kwrite")
-# KTextEditor tells no character at a point, so with nothing selected KWrite's whole document is
-# captured, with its final line feed; its translation, pasted at the caret, goes in as a line of
-# its own above the caret's line.
-PASTES_AT_THE_CARET_WITH_NOTHING_SELECTED = ("gnome-text-editor",)
 
 class CaretScenarios(editor_scenarios.EditorScenarios):
     """With nothing selected, left Option pastes the translation of the sentence under the
@@ -60,9 +56,7 @@ def main():
     session.run("choosing German", lambda: session.velquin.choose(
         1, "German", "DE", "previouslyUsedLanguageCode", scenarios.LANGUAGE))
     for name in EDITORS:
-        kind = (CaretScenarios if name in PASTES_AT_THE_CARET_WITH_NOTHING_SELECTED
-                else editor_scenarios.EditorScenarios)
-        kind(session, name).run_all()
+        CaretScenarios(session, name).run_all()
     vte_scenarios.VteScenarios(session, TEXT).run_all()
     typing_scenarios.TypingScenarios(session).run_all(EDITORS)
     gnome_text_editor = editor_scenarios.EditorScenarios(session, EDITORS[0])
