@@ -1,6 +1,7 @@
 #include "backends/linux/atspi/AtspiAccessibility.h"
 
 #include "backends/linux/atspi/AccessibilityBusWatch.h"
+#include "backends/linux/atspi/AtspiFocusEvents.h"
 #include "backends/linux/atspi/AtspiRequests.h"
 #include "backends/linux/atspi/AtspiSystemWideElement.h"
 #include "backends/linux/atspi/LeftBusApplications.h"
@@ -58,8 +59,15 @@ unsigned accessibilityBusGeneration() {
 }
 
 AtspiAccessibility::AtspiAccessibility(const std::string& displayName)
-    : x11_(std::make_shared<XcbConnection>(displayName)) {
+    : AtspiAccessibility(displayName, nullptr, false) {}
+
+AtspiAccessibility::AtspiAccessibility(const std::string& displayName,
+                                       CompositorWindows* compositor, bool focusForPointer)
+    : x11_(std::make_shared<XcbConnection>(displayName))
+    , compositor_(compositor)
+    , focusForPointer_(focusForPointer) {
     joinAccessibilityBus();
+    followKeyboardFocus(static_cast<int>(getpid()));
     watchTheBus();
 }
 
@@ -80,8 +88,11 @@ AXUIElement AtspiAccessibility::createSystemWide() {
     if (watch_ && watch_->takeNewOwner()) {
         rejoinAccessibilityBus();
     }
-    return AXUIElement(std::make_shared<AtspiSystemWideElement>(x11_, static_cast<int>(getpid()),
-                                                                joinAccessibilityBus()));
+    const bool joined = joinAccessibilityBus();
+    followKeyboardFocus(static_cast<int>(getpid()));
+    return AXUIElement(std::make_shared<AtspiSystemWideElement>(
+        AtspiWindowSources{x11_, compositor_, focusForPointer_}, static_cast<int>(getpid()),
+        joined));
 }
 
 } // namespace velquin

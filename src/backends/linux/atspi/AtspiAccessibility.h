@@ -8,6 +8,7 @@
 namespace velquin {
 
 class AccessibilityBusWatch;
+class CompositorWindows;
 class XcbConnection;
 
 // Joins the session's accessibility bus unless this process is on it; whether it is. No other
@@ -20,14 +21,19 @@ bool rejoinAccessibilityBus();
 // theirs belong to a bus that is gone.
 unsigned accessibilityBusGeneration();
 
-// The accessibility interface over the session's accessibility bus (libatspi), with X11 for
-// what the bus cannot tell: which window is under a point, and which one is active.
+// The accessibility interface over the session's accessibility bus (libatspi), with X11 or the
+// compositor for what the bus cannot tell: which window is under a point, and which one is
+// active. The bus's focus events are followed from the start.
 class AtspiAccessibility final : public Accessibility {
 public:
     // `displayName` empty: the display DISPLAY names. Connects to the bus once for the process;
     // without a bus every element answers nothing. When the bus starts again, the next
     // system-wide element made outside a nested event loop joins the new one.
     explicit AtspiAccessibility(const std::string& displayName);
+    // In a Wayland session: the windows of the compositor's list (none: X's alone), and whether
+    // the keyboard focus stands in for a pointer that nothing tells (see AtspiWindowSources).
+    AtspiAccessibility(const std::string& displayName, CompositorWindows* compositor,
+                       bool focusForPointer);
     ~AtspiAccessibility() override;
 
     bool isConnected() const;
@@ -37,6 +43,8 @@ private:
     void watchTheBus();
 
     std::shared_ptr<const XcbConnection> x11_;
+    CompositorWindows* compositor_ = nullptr;
+    bool focusForPointer_ = false;
     std::unique_ptr<AccessibilityBusWatch> watch_;
 };
 

@@ -43,6 +43,10 @@ ApplicationUnits measureApplicationUnits(AtspiAccessible* application,
     return units;
 }
 
+void rememberApplicationUnits(int pid, const ApplicationUnits& units) {
+    unitsByProcess()[pid] = units;
+}
+
 ApplicationUnits rememberedApplicationUnits(int pid) {
     const auto found = unitsByProcess().find(pid);
     return found != unitsByProcess().end() ? found->second : ApplicationUnits{};

@@ -11,6 +11,9 @@ namespace velquin {
 ApplicationUnits measureApplicationUnits(AtspiAccessible* application,
                                          const WindowPlacement& window, int pid);
 
+// For a window whose place on the screen the compositor told (a Wayland session's).
+void rememberApplicationUnits(int pid, const ApplicationUnits& units);
+
 // The units measured last for the process; device pixels when none were.
 ApplicationUnits rememberedApplicationUnits(int pid);
 

@@ -2,6 +2,7 @@
 
 #include "backends/linux/atspi/AccessibleTextCleaning.h"
 #include "backends/linux/atspi/AtspiApplicationUnits.h"
+#include "backends/linux/atspi/AtspiCaret.h"
 #include "backends/linux/atspi/AtspiFocus.h"
 #include "backends/linux/atspi/AtspiFocusedElement.h"
 #include "backends/linux/atspi/AtspiMenuBar.h"
@@ -94,6 +95,12 @@ AtspiElement::AtspiElement(AccessibleRef accessible, ElementView view,
 AXUIElement AtspiElement::handle(AccessibleRef accessible, ElementView view,
                                  std::optional<AtspiRole> knownRole) {
     return AXUIElement(std::make_shared<AtspiElement>(std::move(accessible), view, knownRole));
+}
+
+AXUIElement AtspiElement::handleAtCaret(AccessibleRef accessible) {
+    auto element = std::make_shared<AtspiElement>(std::move(accessible), ElementView::asItIs);
+    element->atCaret_ = true;
+    return AXUIElement(std::move(element));
 }
 
 // Each query below asks the application several things; one that has stopped answering is
@@ -390,6 +397,10 @@ std::optional<AXUIElement> AtspiElement::copyElementAtPosition(float, float) con
 std::optional<std::int64_t> AtspiElement::characterIndexAtPosition(float x, float y) const {
     if (view_ != ElementView::asItIs) {
         return std::nullopt;
+    }
+    if (atCaret_) {
+        const auto caret = caretOffsetOf(accessible_.get());
+        return caret ? std::optional<std::int64_t>(*caret) : std::nullopt;
     }
     const auto units = rememberedApplicationUnits(processIdOf(accessible_.get()).value_or(0));
     const auto offset = characterOffsetAtPoint(

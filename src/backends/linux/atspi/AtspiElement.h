@@ -24,6 +24,9 @@ public:
                  std::optional<AtspiRole> knownRole = std::nullopt);
     static AXUIElement handle(AccessibleRef accessible, ElementView view = ElementView::asItIs,
                               std::optional<AtspiRole> knownRole = std::nullopt);
+    // The focused element where no pointer is known: it stands where the pointer would, and its
+    // caret is the character under it, whatever the point asked about.
+    static AXUIElement handleAtCaret(AccessibleRef accessible);
 
     std::optional<std::vector<std::string>> copyAttributeNames() const override;
     std::optional<AXValue> copyAttributeValue(std::string_view attribute) const override;
@@ -53,6 +56,7 @@ private:
 
     AccessibleRef accessible_;
     ElementView view_;
+    bool atCaret_ = false;
     // Asked once for the element's life, in the capture noted (0: outside one); a failed role is
     // asked again.
     mutable std::optional<AtspiRole> role_;

@@ -1,9 +1,14 @@
 #include "backends/linux/atspi/AtspiFocusedElement.h"
 
+#include "backends/linux/atspi/AtspiBusName.h"
 #include "backends/linux/atspi/AtspiFocus.h"
+#include "backends/linux/atspi/AtspiFocusEvents.h"
 #include "backends/linux/atspi/AtspiRequests.h"
 #include "backends/linux/atspi/AtspiTreeWalk.h"
 
+#include <chrono>
+#include <map>
+#include <string>
 #include <utility>
 
 namespace velquin {
@@ -13,6 +18,17 @@ namespace {
 // few requests to it.
 constexpr int maximumDepth = 32;
 constexpr int maximumNodes = 400;
+// And of the time it may hold the main thread: a cold walk of gnome-text-editor's window takes
+// 80 ms on a quiet machine.
+constexpr std::chrono::milliseconds maximumWalk{150};
+
+// What the last search found in each application, by bus name: GTK 4 sends no focus events, so
+// that its focused element is asked once more rather than searched for again while it keeps the
+// focus.
+std::map<std::string, AccessibleRef, std::less<>>& foundBefore() {
+    static std::map<std::string, AccessibleRef, std::less<>> byApplication;
+    return byApplication;
+}
 
 using StateSetRef = GObjectRef<AtspiStateSet>;
 
@@ -76,7 +92,10 @@ AccessibleRef focusedByWalk(AtspiAccessible* window) {
     // GTK 4 marks what is on the screen visible, never showing, its focused text view included.
     const TreeWalk walk(window);
     std::vector<Pending> pending{{AccessibleRef::retain(window), 0}};
-    for (int visited = 0; !pending.empty() && visited < maximumNodes; ++visited) {
+    const auto deadline = std::chrono::steady_clock::now() + maximumWalk;
+    for (int visited = 0;
+         !pending.empty() && visited < maximumNodes && std::chrono::steady_clock::now() < deadline;
+         ++visited) {
         auto [node, depth] = std::move(pending.back());
         pending.pop_back();
         const auto states = stateSetOf(node.get());
@@ -103,15 +122,8 @@ AccessibleRef focusedByWalk(AtspiAccessible* window) {
     return {};
 }
 
-} // namespace
-
-AccessibleRef focusedElementIn(AtspiAccessible* window) {
-    bool answered = false;
-    auto found = focusedByCollection(window, answered);
-    return answered ? found : focusedByWalk(window);
-}
-
-AccessibleRef focusedElementOf(AtspiAccessible* application) {
+// In the active window, or where none is, any showing one.
+AccessibleRef searchedFocusedElementOf(AtspiAccessible* application) {
     if (const auto active = activeWindowOf(application)) {
         return focusedElementIn(active.get());
     }
@@ -124,6 +136,37 @@ AccessibleRef focusedElementOf(AtspiAccessible* application) {
         }
     }
     return {};
+}
+
+} // namespace
+
+AccessibleRef focusedElementIn(AtspiAccessible* window) {
+    bool answered = false;
+    auto found = focusedByCollection(window, answered);
+    return answered ? found : focusedByWalk(window);
+}
+
+AccessibleRef focusedElementOf(AtspiAccessible* application) {
+    // Told by the bus's focus events where one came: no walk.
+    if (auto recent = lastFocusedElement(); recent && belongsTo(recent.get(), application)) {
+        return recent;
+    }
+    const char* busName = busNameOf(application);
+    if (busName == nullptr) {
+        return searchedFocusedElementOf(application);
+    }
+    const auto known = foundBefore().find(busName);
+    if (known != foundBefore().end() &&
+        hasState(known->second.get(), ATSPI_STATE_FOCUSED).value_or(false)) {
+        return known->second;
+    }
+    auto found = searchedFocusedElementOf(application);
+    if (found) {
+        foundBefore()[busName] = found;
+    } else {
+        foundBefore().erase(busName);
+    }
+    return found;
 }
 
 } // namespace velquin

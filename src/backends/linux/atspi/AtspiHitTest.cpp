@@ -147,9 +147,13 @@ AccessibleRef elementAtPoint(AtspiAccessible* application, Point point,
         rememberWindowShift(chosen.window.get(), chosen.shift);
     }
     const Point local{point.x + chosen.shift.x, point.y + chosen.shift.y};
-    auto start = popoverAt(walk, chosen.window.get(), local);
-    auto found = descend(walk, start ? std::move(start) : std::move(chosen.window), local);
-    return found ? withTextAround(std::move(found), local) : found;
+    return elementAtPointInWindow(walk, std::move(chosen.window), local);
+}
+
+AccessibleRef elementAtPointInWindow(TreeWalk& walk, AccessibleRef window, Point point) {
+    auto start = popoverAt(walk, window.get(), point);
+    auto found = descend(walk, start ? std::move(start) : std::move(window), point);
+    return found ? withTextAround(std::move(found), point) : found;
 }
 
 } // namespace velquin

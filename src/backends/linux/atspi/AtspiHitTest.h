@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backends/linux/atspi/AtspiQueries.h"
+#include "backends/linux/atspi/AtspiTreeWalk.h"
 #include "backends/linux/atspi/HitTestGeometry.h"
 
 namespace velquin {
@@ -11,5 +12,9 @@ namespace velquin {
 // own (a Qt text view's viewport) gives way to the text around it. Every walk is bounded.
 AccessibleRef elementAtPoint(AtspiAccessible* application, Point point,
                              const WindowPlacement& window);
+
+// The deepest element at `point` inside `window`, a top-level window already chosen, the point
+// in the coordinates the application reports that window's elements in.
+AccessibleRef elementAtPointInWindow(TreeWalk& walk, AccessibleRef window, Point point);
 
 } // namespace velquin

@@ -3,9 +3,12 @@
 #include "backends/linux/atspi/AtspiApplicationUnits.h"
 #include "backends/linux/atspi/AtspiElement.h"
 #include "backends/linux/atspi/AtspiFocus.h"
+#include "backends/linux/atspi/AtspiFocusedElement.h"
 #include "backends/linux/atspi/AtspiHitTest.h"
 #include "backends/linux/atspi/AtspiRequests.h"
+#include "backends/linux/atspi/AtspiSessionFocus.h"
 #include "backends/linux/atspi/ChromiumPages.h"
+#include "backends/linux/atspi/NativeWindowHitTest.h"
 #include "backends/linux/qt/AccessibilityCoordinates.h"
 #include "backends/linux/x11/X11WindowElement.h"
 #include "backends/linux/x11/X11WindowStack.h"
@@ -24,9 +27,9 @@ bool capturesCounted() {
 
 } // namespace
 
-AtspiSystemWideElement::AtspiSystemWideElement(std::shared_ptr<const XcbConnection> x11, int ownPid,
+AtspiSystemWideElement::AtspiSystemWideElement(AtspiWindowSources sources, int ownPid,
                                                bool connected)
-    : x11_(std::move(x11))
+    : sources_(std::move(sources))
     , ownPid_(ownPid)
     , connected_(connected)
     , requestsBefore_(capturesCounted() ? std::optional<std::uint64_t>(requestCount())
@@ -55,7 +58,7 @@ AtspiSystemWideElement::copyAttributeValue(std::string_view attribute) const {
     if (!connected_ || attribute != AXAttribute::focusedApplication) {
         return std::nullopt;
     }
-    auto focus = keyboardFocus(*x11_, ownPid_);
+    auto focus = sessionKeyboardFocus(sources_, compositorScene(sources_), ownPid_);
     if (focus.application) {
         exposeChromiumPages(focus.application.get());
         return AXValue{AtspiElement::handle(std::move(focus.application))};
@@ -63,7 +66,7 @@ AtspiSystemWideElement::copyAttributeValue(std::string_view attribute) const {
     // Named as what it is, so that what cannot be done in it is said for the right reason.
     if (focus.clientOffTheBus) {
         return AXValue{X11ClientElement::handle(
-            {x11_, focus.clientOffTheBus->window, focus.clientOffTheBus->pid})};
+            {sources_.x11, focus.clientOffTheBus->window, focus.clientOffTheBus->pid})};
     }
     return std::nullopt;
 }
@@ -88,9 +91,22 @@ std::optional<AXUIElement> AtspiSystemWideElement::copyElementAtPosition(float x
     if (!connected_) {
         return std::nullopt;
     }
-    // The X server and the applications count from the root window's origin.
+    // The pointer is not known, so the point is where the pointer location put the caret: what
+    // lies there is the focused element.
+    if (sources_.focusForPointer) {
+        return focusedElement();
+    }
+    // The X server, the compositor and the applications count from the root window's origin.
     const Point point = rootPointOnThisDesktop({x, y});
-    for (const auto& window : windowsAtPoint(*x11_, point)) {
+    if (const auto scene = compositorScene(sources_)) {
+        return elementInCompositorWindowsAt(*scene, point);
+    }
+    // Without the compositor's answer X still knows its own clients' windows.
+    return elementInX11WindowsAt(point);
+}
+
+std::optional<AXUIElement> AtspiSystemWideElement::elementInX11WindowsAt(Point point) const {
+    for (const auto& window : windowsAtPoint(*sources_.x11, point)) {
         if (window.pid == ownPid_) {
             continue;
         }
@@ -98,7 +114,7 @@ std::optional<AXUIElement> AtspiSystemWideElement::copyElementAtPosition(float x
             window.pid != 0 ? applicationOfPid(window.pid, ownPid_) : AccessibleRef();
         if (!application) {
             // Not on the bus (a terminal): the window itself is what lies under the point.
-            return X11WindowElement::handle({x11_, window.client, window.pid});
+            return X11WindowElement::handle({sources_.x11, window.client, window.pid});
         }
         exposeChromiumPages(application.get());
         // Asked in the units the application reports its positions in.
@@ -111,6 +127,45 @@ std::optional<AXUIElement> AtspiSystemWideElement::copyElementAtPosition(float x
         return AtspiElement::handle(std::move(element));
     }
     return std::nullopt;
+}
+
+std::optional<AXUIElement>
+AtspiSystemWideElement::elementInCompositorWindowsAt(const CompositorScene& scene,
+                                                     Point point) const {
+    for (const auto& window : scene.windows) {
+        if (window.pid == ownPid_ || !holds(window.frame, point)) {
+            continue;
+        }
+        // X tells where an X client's window and its contents lie, as in an X11 session.
+        if (window.xwayland) {
+            return elementInX11WindowsAt(point);
+        }
+        auto application =
+            window.pid != 0 ? applicationOfPid(window.pid, ownPid_) : AccessibleRef();
+        if (!application) {
+            return std::nullopt;
+        }
+        exposeChromiumPages(application.get());
+        auto element = elementInNativeWindow(application.get(), window, point, window.pid);
+        if (!element) {
+            return std::nullopt;
+        }
+        return AtspiElement::handle(std::move(element));
+    }
+    return std::nullopt;
+}
+
+std::optional<AXUIElement> AtspiSystemWideElement::focusedElement() const {
+    auto focus = sessionKeyboardFocus(sources_, compositorScene(sources_), ownPid_);
+    if (!focus.application) {
+        return std::nullopt;
+    }
+    exposeChromiumPages(focus.application.get());
+    auto focused = focusedElementOf(focus.application.get());
+    if (!focused) {
+        return std::nullopt;
+    }
+    return AtspiElement::handleAtCaret(std::move(focused));
 }
 
 std::u16string AtspiSystemWideElement::description() const {

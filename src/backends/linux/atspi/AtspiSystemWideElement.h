@@ -1,7 +1,8 @@
 #pragma once
 
 #include "backends/linux/atspi/AtspiRequests.h"
-#include "backends/linux/x11/XcbConnection.h"
+#include "backends/linux/atspi/AtspiWindowSources.h"
+#include "backends/linux/wayland/CompositorWindows.h"
 #include "platform/ports/Accessibility.h"
 
 #include <chrono>
@@ -11,17 +12,19 @@
 namespace velquin {
 
 // The element for the whole desktop: the focused application, and the element at a point,
-// found by choosing the X window there and descending into its application; a window whose
-// client is not on the bus is itself the element there, and such a client with the focus is
-// the focused application. Windows of `ownPid` are looked through,
-// never asked. Without the accessibility bus it answers nothing.
+// found by choosing the window there and descending into its application. The windows come
+// from X11's stacking, or in a Wayland session from the compositor's list; a window of an X
+// client not on the bus is itself the element there, and such a client with the focus is the
+// focused application. Where the keyboard focus stands in for the pointer, the element at any
+// point is the focused one. Windows of `ownPid` are looked through, never asked. Without the
+// accessibility bus it answers nothing.
 //
 // A capture holds one such element from its start to its end; with VELQUIN_CAPTURE_STATS=1 in
 // the environment, its release writes how many requests went to other applications meanwhile,
 // and how long it was held.
 class AtspiSystemWideElement final : public AccessibilityElement {
 public:
-    AtspiSystemWideElement(std::shared_ptr<const XcbConnection> x11, int ownPid, bool connected);
+    AtspiSystemWideElement(AtspiWindowSources sources, int ownPid, bool connected);
     ~AtspiSystemWideElement() override;
     AtspiSystemWideElement(const AtspiSystemWideElement&) = delete;
     AtspiSystemWideElement& operator=(const AtspiSystemWideElement&) = delete;
@@ -36,7 +39,12 @@ public:
     std::u16string description() const override;
 
 private:
-    std::shared_ptr<const XcbConnection> x11_;
+    std::optional<AXUIElement> elementInX11WindowsAt(Point point) const;
+    std::optional<AXUIElement> elementInCompositorWindowsAt(const CompositorScene& scene,
+                                                            Point point) const;
+    std::optional<AXUIElement> focusedElement() const;
+
+    AtspiWindowSources sources_;
     int ownPid_;
     bool connected_;
     CaptureInProgress capture_;

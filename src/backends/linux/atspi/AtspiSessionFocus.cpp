@@ -1,0 +1,87 @@
+#include "backends/linux/atspi/AtspiSessionFocus.h"
+
+#include "backends/linux/atspi/AtspiFocusEvents.h"
+
+#include <variant>
+
+namespace velquin {
+namespace {
+
+// No real tree is this deep.
+constexpr int maximumDepth = 64;
+
+// The top-level window holding `accessible`: the ancestor right below its application. Parents
+// are kept by the bus library, so this asks little.
+AccessibleRef windowHolding(AccessibleRef accessible) {
+    for (int depth = 0; accessible && depth < maximumDepth; ++depth) {
+        auto parent = parentOf(accessible.get());
+        if (!parent || roleOf(parent.get()) == ATSPI_ROLE_APPLICATION) {
+            return accessible;
+        }
+        accessible = std::move(parent);
+    }
+    return {};
+}
+
+AccessibleRef applicationOf(AtspiAccessible* accessible) {
+    GErrorSlot error;
+    auto application =
+        AccessibleRef::adopt(atspi_accessible_get_application(accessible, error.out()));
+    return error.failed() ? AccessibleRef() : application;
+}
+
+// A toolkit keeps an element focused while its window is in the background: the window must be
+// the active one too.
+AccessibleRef applicationOfFocusedElement(int ownPid) {
+    const auto focused = lastFocusedElement();
+    if (!focused) {
+        return {};
+    }
+    const auto window = windowHolding(focused);
+    if (!window || !hasState(window.get(), ATSPI_STATE_ACTIVE).value_or(false)) {
+        return {};
+    }
+    auto application = applicationOf(focused.get());
+    return application && processIdOf(application.get()) != ownPid ? application : AccessibleRef();
+}
+
+} // namespace
+
+std::optional<CompositorScene> compositorScene(const AtspiWindowSources& sources) {
+    if (sources.compositor == nullptr) {
+        return std::nullopt;
+    }
+    auto answer = sources.compositor->scene();
+    auto* scene = std::get_if<CompositorScene>(&answer);
+    return scene != nullptr ? std::optional<CompositorScene>(std::move(*scene)) : std::nullopt;
+}
+
+const CompositorWindow* activeWindowIn(const CompositorScene& scene, int ownPid) {
+    for (const auto& window : scene.windows) {
+        if (window.active) {
+            return window.pid != ownPid ? &window : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+KeyboardFocus sessionKeyboardFocus(const AtspiWindowSources& sources,
+                                   const std::optional<CompositorScene>& scene, int ownPid) {
+    // An X11 session: the window manager knows.
+    if (sources.compositor == nullptr && !sources.focusForPointer) {
+        return keyboardFocus(*sources.x11, ownPid);
+    }
+    if (const auto* active = scene ? activeWindowIn(*scene, ownPid) : nullptr) {
+        if (active->xwayland) {
+            return keyboardFocus(*sources.x11, ownPid);
+        }
+        // A native program that is not on the bus has it: nothing can be asked of it.
+        return {applicationOfPid(active->pid, ownPid), std::nullopt};
+    }
+    if (auto application = applicationOfFocusedElement(ownPid)) {
+        return {std::move(application), std::nullopt};
+    }
+    return keyboardFocus(*sources.x11, ownPid);
+}
+
+} // namespace velquin
