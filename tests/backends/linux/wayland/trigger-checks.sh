@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Inside a headless sway or KWin session (wayland-session.sh), as its user: the trigger the
-# compositor delivers reaches the running Velquin. sway runs `velquin --translate` for a bare
-# left-Control release (its configuration holds the bindsym lines), KWin calls Velquin's
-# Translate method for a bare Control tap (its kwinrc holds the modifier-only shortcut).
-#   trigger-checks.sh sway|kwin VELQUIN [FAKE_INPUT]
+# Inside a headless sway, KWin or GNOME Shell session (wayland-session.sh, gnome-session.sh), as
+# its user: the trigger the desktop delivers reaches the running Velquin. sway runs `velquin
+# --translate` for a bare left-Control release (its configuration holds the bindsym line), KWin
+# calls Velquin's Translate method for a bare Control tap (its kwinrc holds the modifier-only
+# shortcut), GNOME runs the command for Super+T (a custom keybinding, set here).
+#   trigger-checks.sh sway|kwin|gnome VELQUIN [FAKE_INPUT]
 set -euo pipefail
 compositor="$1" velquin="$2" fake_input="${3:-}"
-log="$WAYLAND_SESSION_DIR/velquin.log"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+log="${WAYLAND_SESSION_DIR:-${GNOME_SESSION_DIR:-}}/velquin.log"
 failures=0
 
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -25,8 +27,23 @@ tap_control() {
     case "$compositor" in
     sway) wtype -P Control_L -s 100 -p Control_L ;;
     kwin) printf 'down Control_L\nsleep 100\nup Control_L\n' | "$fake_input" >/dev/null ;;
+    gnome)
+        "$here/gnome_input.py" key Super_L down
+        "$here/gnome_input.py" key t tap
+        "$here/gnome_input.py" key Super_L up
+        ;;
     esac
 }
+
+# GNOME runs the command by its path: the build's velquin is on no PATH the session knows.
+if [ "$compositor" = gnome ]; then
+    folder=/org/gnome/settings-daemon/plugins/media-keys/custom-keybindings/velquin-translate/
+    binding="org.gnome.settings-daemon.plugins.media-keys.custom-keybinding:$folder"
+    gsettings set "$binding" name "Velquin: translate"
+    gsettings set "$binding" command "$velquin --translate"
+    gsettings set "$binding" binding "<Super>t"
+    gsettings set org.gnome.settings-daemon.plugins.media-keys custom-keybindings "['$folder']"
+fi
 
 # With no Velquin running the command says so and fails, starting none.
 if message="$("$velquin" --translate 2>&1)"; then
@@ -63,12 +80,12 @@ wait_for_lines "The trigger's popover ends: its time is up" 1 30 ||
     fail "the first trigger's popover did not end by its timeout"
 
 tap_control
-wait_for_lines "Trigger: translate" 2 20 || fail "a bare Control tap did not trigger a translation"
+wait_for_lines "Trigger: translate" 2 20 || fail "the desktop's key did not trigger a translation"
 # Apart from the first by more than the double-press window: where Velquin hears the keys
 # itself (an X client in front), a quick second press starts the held gesture instead.
 sleep 1
 tap_control
-wait_for_lines "Trigger: paste" 1 20 || fail "a second Control tap did not paste"
+wait_for_lines "Trigger: paste" 1 20 || fail "the desktop's key pressed again did not paste"
 
 "$velquin" --typing-panel || fail "velquin --typing-panel failed"
 wait_for_lines "Trigger: typing panel" 1 20 || fail "velquin --typing-panel did not reach Velquin"
