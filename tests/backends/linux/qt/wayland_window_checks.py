@@ -132,6 +132,20 @@ def type_text(kind, text):
     return True
 
 
+def click(kind, x, y):
+    if kind == "sway":
+        for command in (["cursor", "set", str(x), str(y)], ["cursor", "press", "button1"],
+                        ["cursor", "release", "button1"]):
+            subprocess.run(["swaymsg", "seat", "-"] + command, check=True,
+                           stdout=subprocess.DEVNULL)
+    elif kind == "gnome":
+        subprocess.run([sys.executable, GNOME_INPUT, "move", str(x), str(y)], check=True)
+        subprocess.run([sys.executable, GNOME_INPUT, "click", "1"], check=True)
+    else:
+        return False
+    return True
+
+
 def main():
     probe_path = sys.argv[1]
     kind = compositor()
@@ -180,6 +194,10 @@ def main():
                 corner = screen_pixel(left, bottom - 1)
                 checks.expect(corner != (0, 0, 0), f"sway: {name}: its corner is not black")
             checks.expect(editor_has_focus(), f"{kind}: {name}: the editor keeps the focus")
+            if name == "middle" and click(kind, left + width // 2, top + height // 2):
+                time.sleep(0.3)
+                checks.expect(editor_has_focus(),
+                              f"{kind}: a click on the popover leaves the focus with the editor")
             probe.ask("hide")
             checks.expect(editor_has_focus(), f"{kind}: {name}: the editor has it after")
 
