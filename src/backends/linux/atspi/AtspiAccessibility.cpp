@@ -91,8 +91,7 @@ AXUIElement AtspiAccessibility::createSystemWide() {
     const bool joined = joinAccessibilityBus();
     followKeyboardFocus(static_cast<int>(getpid()));
     return AXUIElement(std::make_shared<AtspiSystemWideElement>(
-        AtspiWindowSources{x11_, compositor_, focusForPointer_}, static_cast<int>(getpid()),
-        joined));
+        windowSources(), static_cast<int>(getpid()), joined));
 }
 
 } // namespace velquin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/linux/atspi/AtspiWindowSources.h"
 #include "platform/ports/Accessibility.h"
 
 #include <memory>
@@ -9,7 +10,6 @@ namespace velquin {
 
 class AccessibilityBusWatch;
 class CompositorWindows;
-class XcbConnection;
 
 // Joins the session's accessibility bus unless this process is on it; whether it is. No other
 // libatspi call may be made when it is not.
@@ -37,6 +37,9 @@ public:
     ~AtspiAccessibility() override;
 
     bool isConnected() const;
+    // What its elements learn the windows from, for others that ask the same (the caret's
+    // pointer location).
+    AtspiWindowSources windowSources() const { return {x11_, compositor_, focusForPointer_}; }
     AXUIElement createSystemWide() override;
 
 private:

@@ -98,11 +98,15 @@ std::optional<AXUIElement> AtspiSystemWideElement::copyElementAtPosition(float x
     }
     // The X server, the compositor and the applications count from the root window's origin.
     const Point point = rootPointOnThisDesktop({x, y});
+    if (sources_.compositor == nullptr) {
+        return elementInX11WindowsAt(point);
+    }
     if (const auto scene = compositorScene(sources_)) {
         return elementInCompositorWindowsAt(*scene, point);
     }
-    // Without the compositor's answer X still knows its own clients' windows.
-    return elementInX11WindowsAt(point);
+    // Without the compositor's answer (GNOME Shell's extension off) nothing knows what lies
+    // under the point, X's windows may lie below native ones, and the point is the caret's.
+    return focusedElement();
 }
 
 std::optional<AXUIElement> AtspiSystemWideElement::elementInX11WindowsAt(Point point) const {

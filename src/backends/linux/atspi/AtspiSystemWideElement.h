@@ -15,9 +15,9 @@ namespace velquin {
 // found by choosing the window there and descending into its application. The windows come
 // from X11's stacking, or in a Wayland session from the compositor's list; a window of an X
 // client not on the bus is itself the element there, and such a client with the focus is the
-// focused application. Where the keyboard focus stands in for the pointer, the element at any
-// point is the focused one. Windows of `ownPid` are looked through, never asked. Without the
-// accessibility bus it answers nothing.
+// focused application. Where the keyboard focus stands in for the pointer, or the compositor
+// did not answer, the element at any point is the focused one. Windows of `ownPid` are looked
+// through, never asked. Without the accessibility bus it answers nothing.
 //
 // A capture holds one such element from its start to its end; with VELQUIN_CAPTURE_STATS=1 in
 // the environment, its release writes how many requests went to other applications meanwhile,

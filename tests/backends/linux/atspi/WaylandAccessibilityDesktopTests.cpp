@@ -103,6 +103,15 @@ std::u16string sentenceAt(const AXUIElement& element, Point point) {
     return sentence ? trimmingWhitespaceAndNewlines(*sentence) : u"(none)";
 }
 
+// A compositor that would tell the pointer and the windows, but never answers.
+class SilentCompositor final : public CompositorWindows {
+public:
+    std::string_view name() const override { return "GNOME Shell"; }
+    bool tellsPointer() const override { return true; }
+    CompositorAnswer scene() override { return CompositorFailure::unavailable; }
+    std::chrono::milliseconds answerBound() const override { return 0ms; }
+};
+
 class WaylandAccessibilityDesktopTest : public ::testing::Test {
 protected:
     struct Started {
@@ -146,9 +155,11 @@ protected:
         }
         accessibility_ = std::make_unique<AtspiAccessibility>("", &windows_, false);
         focusDriven_ = std::make_unique<AtspiAccessibility>("", &windows_, true);
+        unansweredCompositor_ = std::make_unique<AtspiAccessibility>("", &silent_, false);
     }
 
     static void TearDownTestSuite() {
+        unansweredCompositor_.reset();
         focusDriven_.reset();
         accessibility_.reset();
         started_.clear();
@@ -167,15 +178,15 @@ protected:
             patience));
     }
 
-    // The product's capture with the focus-driven system-wide element and the caret's pointer
-    // location, the rest of the desktop simulated.
-    std::optional<std::u16string> focusedCapture(double& milliseconds) {
+    // The product's capture with `accessibility` and the caret's pointer location, the rest of
+    // the desktop simulated.
+    static std::optional<std::u16string> focusedCapture(AtspiAccessibility& accessibility,
+                                                        double& milliseconds) {
         SimDesktop sim;
         sim.screens.setScreenFrames({screen});
-        CaretPointerLocation caret(
-            AtspiWindowSources{std::make_shared<XcbConnection>(""), &windows_, true}, getpid());
+        CaretPointerLocation caret(accessibility.windowSources(), getpid());
         Platform services = sim.platform();
-        services.accessibility = focusDriven_.get();
+        services.accessibility = &accessibility;
         services.pointer = &caret;
         PlatformInstallation installation{services};
         const auto start = SteadyClock::now();
@@ -260,6 +271,8 @@ protected:
     static inline SwayTreeWindows windows_;
     static inline std::unique_ptr<AtspiAccessibility> accessibility_;
     static inline std::unique_ptr<AtspiAccessibility> focusDriven_;
+    static inline SilentCompositor silent_;
+    static inline std::unique_ptr<AtspiAccessibility> unansweredCompositor_;
 };
 
 // Where each toolkit draws its first character, from its window-relative extents, sway's frame
@@ -350,18 +363,21 @@ TEST_F(WaylandAccessibilityDesktopTest, TheFocusedElementsSelectionElseTheSenten
         ASSERT_TRUE(pumpUntil(
             [&] { return atspi_text_get_n_selections(text.get(), error.out()) > 0; }, patience));
         double selected = 0;
-        EXPECT_EQ(focusedCapture(selected), u"three");
+        EXPECT_EQ(focusedCapture(*focusDriven_, selected), u"three");
+        // A compositor that tells the pointer but did not answer (GNOME Shell's extension off):
+        // the focus stands in all the same.
+        double unanswered = 0;
+        EXPECT_EQ(focusedCapture(*unansweredCompositor_, unanswered), u"three");
 
         atspi_text_remove_selection(text.get(), 0, error.out());
         ASSERT_TRUE(atspi_text_set_caret_offset(text.get(), fourth, error.out()));
         double atCaret = 0;
-        EXPECT_EQ(focusedCapture(atCaret), u"Sentence four has the caret.");
+        EXPECT_EQ(focusedCapture(*focusDriven_, atCaret), u"Sentence four has the caret.");
 
         // The caret lies in the editor's window, on the fourth row of its text.
         const auto window = windowOf(started.pid);
         ASSERT_TRUE(window);
-        CaretPointerLocation caret(
-            AtspiWindowSources{std::make_shared<XcbConnection>(""), &windows_, true}, getpid());
+        CaretPointerLocation caret(focusDriven_->windowSources(), getpid());
         const Point seam = caret.mouseLocation();
         const Point topLeft{seam.x, screen.size.height - 1 - seam.y};
         EXPECT_TRUE(holds(window->frame, topLeft)) << topLeft.x << "," << topLeft.y;
