@@ -6,8 +6,9 @@ inside a test session (wayland-session.sh sway|kwin, gnome-session.sh):
 
   wayland_window_checks.py PROBE
 
-PROBE is the velquin_window_probe executable. It prints each show's time and ends with status 0
-when every check holds.
+PROBE is the velquin_window_probe executable. On KWin, keys and clicks go through the client that
+VELQUIN_FAKE_INPUT names, where it is set. It prints each show's time and ends with status 0 when
+every check holds.
 """
 import json
 import os
@@ -122,14 +123,27 @@ def screen_pixel(x, y):
     return tuple(ppm[-3:])
 
 
+def kwin_input(commands):
+    """KWin's fake input, through the tests' client that VELQUIN_FAKE_INPUT names (KWin grants
+    it to that program only); False without one."""
+    program = os.environ.get("VELQUIN_FAKE_INPUT")
+    if not program:
+        return False
+    answer = subprocess.run([program], input="\n".join(commands) + "\n", capture_output=True,
+                            text=True, timeout=30)
+    if answer.stdout.split() != ["ready"] + ["ok"] * len(commands):
+        raise RuntimeError(f"KWin's fake input failed: {answer.stdout} {answer.stderr}")
+    return True
+
+
 def type_text(kind, text):
     if kind == "sway":
         subprocess.run(["wtype", text], check=True)
-    elif kind == "gnome":
+        return True
+    if kind == "gnome":
         subprocess.run([sys.executable, GNOME_INPUT, "type", text], check=True)
-    else:
-        return False
-    return True
+        return True
+    return kwin_input([f"{step} {letter}" for letter in text for step in ("down", "up")])
 
 
 def click(kind, x, y):
@@ -138,12 +152,12 @@ def click(kind, x, y):
                         ["cursor", "release", "button1"]):
             subprocess.run(["swaymsg", "seat", "-"] + command, check=True,
                            stdout=subprocess.DEVNULL)
-    elif kind == "gnome":
+        return True
+    if kind == "gnome":
         subprocess.run([sys.executable, GNOME_INPUT, "move", str(x), str(y)], check=True)
         subprocess.run([sys.executable, GNOME_INPUT, "click", "1"], check=True)
-    else:
-        return False
-    return True
+        return True
+    return kwin_input([f"move {x} {y}", "press left", "release left"])
 
 
 def main():
@@ -207,8 +221,9 @@ def main():
                           f"{kind}: {opening} opening: the panel takes the keyboard")
             checks.expect(wait_for(lambda: not editor_has_focus(), 5),
                           f"{kind}: {opening} opening: the compositor moved the focus to the panel")
-            if type_text(kind, "hi"):
-                checks.expect(wait_for(lambda: probe.ask("text") == "text hi", 10),
+            # Letters that every session's input can type.
+            if type_text(kind, "ax"):
+                checks.expect(wait_for(lambda: probe.ask("text") == "text ax", 10),
                               f"{kind}: {opening} opening: keys reach the panel "
                               f"({probe.ask('text')!r})")
             probe.ask("close")
