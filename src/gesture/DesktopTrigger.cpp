@@ -3,8 +3,9 @@
 namespace velquin {
 
 void TranslationController::translationTriggered() {
-    // The held gesture owns the popover, and a capture under way is still this trigger's.
-    if (controlIsDoublePressed || capturingForTrigger_) {
+    // The held gesture owns the popover, and a capture or paste under way (they run the run
+    // loop) is still the last trigger's.
+    if (controlIsDoublePressed || triggerAtWork_) {
         services_.log.write("Trigger ignored: a translation is under way");
         return;
     }
@@ -16,14 +17,16 @@ void TranslationController::translationTriggered() {
     if (triggeredPopoverLife_.isRunning()) {
         services_.log.write("Trigger: paste");
         triggeredPopoverLife_.stop();
+        triggerAtWork_ = true;
         altPressedWhenControlIsDoublePressed();
+        triggerAtWork_ = false;
         endTriggeredPopover();
         return;
     }
     services_.log.write("Trigger: translate");
-    capturingForTrigger_ = true;
+    triggerAtWork_ = true;
     controlDoublePressed();
-    capturingForTrigger_ = false;
+    triggerAtWork_ = false;
     // A held gesture begun during the capture's wait has the popover now.
     if (!controlIsDoublePressed) {
         triggeredPopoverLife_.start(triggeredPopoverSeconds, ownProcessIdentifier);

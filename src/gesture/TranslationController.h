@@ -98,7 +98,7 @@ private:
     void followKeysForTrigger(const FlagsChangedEvent& event);
 
     TriggeredPopoverLife triggeredPopoverLife_;
-    bool capturingForTrigger_ = false;
+    bool triggerAtWork_ = false;
     // Uptime at which the held gesture last ended: KWin's Control tap fires at that release too.
     std::optional<double> heldGestureEndedAt_;
 

@@ -202,7 +202,8 @@ TEST_F(DesktopTriggerTest, AHoldBegunOverTheTriggersPopoverOutlastsItsTimeout) {
     EXPECT_FALSE(popover.shown);
 }
 
-TEST_F(DesktopTriggerTest, ATriggerDuringItsOwnCaptureIsNotASecondOne) {
+// The capture and the paste run the run loop, where the next trigger can arrive.
+TEST_F(DesktopTriggerTest, ATriggerDuringTheCaptureOrThePasteIsNotAnotherOne) {
     capture.duringCapture = [this] {
         capture.duringCapture = nullptr;
         trigger();
@@ -211,6 +212,18 @@ TEST_F(DesktopTriggerTest, ATriggerDuringItsOwnCaptureIsNotASecondOne) {
     EXPECT_EQ(capture.elementCaptures, 1);
     EXPECT_TRUE(capture.pastes.empty());
     EXPECT_TRUE(popover.shown);
+
+    answer(0, "Hallo");
+    capture.duringPaste = [this] {
+        capture.duringPaste = nullptr;
+        trigger();
+    };
+    trigger();
+    EXPECT_EQ(capture.pastes.size(), 1u);
+    EXPECT_EQ(capture.elementCaptures, 1);
+    EXPECT_FALSE(popover.shown);
+    desktop.runLoop.runFor(11);
+    EXPECT_EQ(popover.hides, 1);
 }
 
 } // namespace
