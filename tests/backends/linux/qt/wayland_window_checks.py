@@ -138,7 +138,8 @@ def kwin_input(commands):
 
 def type_text(kind, text):
     if kind == "sway":
-        subprocess.run(["wtype", text], check=True)
+        # Each run is a new keyboard, whose keymap must reach XWayland before its first key.
+        subprocess.run(["wtype", "-s", "300", text], check=True)
         return True
     if kind == "gnome":
         subprocess.run([sys.executable, GNOME_INPUT, "type", text], check=True)
@@ -177,10 +178,6 @@ def main():
         editor_has_focus = lambda: EDITOR_TITLE in focused()
         if not wait_for(editor_has_focus, 30):
             sys.exit(f"the editor did not get the focus (focused: {focused()!r})")
-        if kind == "sway":
-            # A virtual keyboard's first key reaches XWayland before its keymap does: a Shift
-            # tap into the editor is lost instead of the panel's first letter.
-            subprocess.run(["wtype", "-k", "Shift_L"], check=True)
         probe = Probe(probe_path)
         # The monitor is 1280 x 800 in the test sessions.
         points = [("middle", 400, 300), ("near the right edge", 1270, 300),
