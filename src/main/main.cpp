@@ -9,6 +9,7 @@
 #include "app/TypingModeWiring.h"
 #include "app/VelquinApplication.h"
 #include "backends/linux/atspi/AtspiAccessibility.h"
+#include "backends/linux/atspi/CaretPointerLocation.h"
 #include "backends/linux/atspi/X11Workspace.h"
 #include "backends/linux/qt/ClipboardHandover.h"
 #include "backends/linux/qt/EmptyPasteboard.h"
@@ -45,6 +46,8 @@
 #include "backends/linux/system/SaveAtExit.h"
 #include "backends/linux/system/XdgLoginItems.h"
 #include "backends/linux/system/XdgPaths.h"
+#include "backends/linux/wayland/CompositorChoice.h"
+#include "backends/linux/wayland/CompositorPointerLocation.h"
 #include "backends/linux/x11/X11KeyEvents.h"
 #include "backends/linux/x11/XTestKeyEventPoster.h"
 #include "capture/AccessibilityTextCapture.h"
@@ -127,10 +130,22 @@ int main(int argc, char** argv) {
         translationEngineFromSettings(settings, http, textFilters ? &*textFilters : nullptr, log);
 
     QtClock clock;
-    QtPointerLocation pointer;
+    QtPointerLocation qtPointer;
     QtScreens screens;
     X11Workspace workspace("");
-    AtspiAccessibility accessibility("");
+    // In a Wayland session only the compositor knows where its windows lie, and the pointer where
+    // it tells it; where it does not, the keyboard focus stands in for the pointer, and the
+    // pointer location for the popover is the caret's.
+    const auto compositor = session->isWayland()
+                                ? compositorWindowsForSession(QDBusConnection::sessionBus())
+                                : nullptr;
+    const bool focusForPointer =
+        session->isWayland() && (!compositor || !compositor->tellsPointer());
+    AtspiAccessibility accessibility("", compositor.get(), focusForPointer);
+    CaretPointerLocation caretPointer(accessibility.windowSources(), static_cast<int>(getpid()));
+    CompositorPointerLocation compositorPointer(compositor.get(), caretPointer);
+    PointerLocation& pointer =
+        session->isWayland() ? static_cast<PointerLocation&>(compositorPointer) : qtPointer;
     // Where the display has no clipboard or no XTest, captures fall back to the elements' texts.
     EmptyPasteboard noPasteboard;
     const auto clipboard = QtPasteboard::open(log);
