@@ -23,6 +23,12 @@ wait_for_lines() {
     done
 }
 
+velquin_on_bus() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.velquin.Velquin 2>/dev/null |
+        grep -q "boolean true"
+}
+
 tap_control() {
     case "$compositor" in
     sway) wtype -P Control_L -s 100 -p Control_L ;;
@@ -53,7 +59,7 @@ case "$message" in
 *"no Velquin runs in this session"*) ;;
 *) fail "velquin --translate with none running said: $message" ;;
 esac
-if busctl --user status org.velquin.Velquin >/dev/null 2>&1; then
+if velquin_on_bus; then
     fail "velquin --translate started a Velquin"
 fi
 
@@ -66,7 +72,7 @@ JSON
 velquin_pid=$!
 trap 'kill "$velquin_pid" 2>/dev/null || true; wait "$velquin_pid" 2>/dev/null || true' EXIT
 deadline=$(($(date +%s) + 60))
-until busctl --user status org.velquin.Velquin >/dev/null 2>&1; do
+until velquin_on_bus; do
     [ "$(date +%s)" -lt "$deadline" ] || { cat "$log" >&2; echo "FAIL: Velquin did not start" >&2; exit 1; }
     sleep 0.1
 done
