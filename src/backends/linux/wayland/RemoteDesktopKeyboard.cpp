@@ -20,6 +20,7 @@ constexpr std::uint32_t keyboardDevice = 1;
 constexpr std::uint32_t persistUntilRevoked = 2;
 constexpr uint responseSuccess = 0;
 constexpr uint responseCancelled = 1;
+constexpr int keyAnswerLimitMilliseconds = 1000;
 
 QVariant portalProperty(QDBusConnection bus, const QString& name) {
     auto call = QDBusMessage::createMethodCall(portalService, portalPath,
@@ -35,6 +36,10 @@ QVariant portalProperty(QDBusConnection bus, const QString& name) {
 bool RemoteDesktopKeyboard::offered(QDBusConnection sessionBus) {
     const auto types = portalProperty(sessionBus, QStringLiteral("AvailableDeviceTypes"));
     return types.isValid() && (types.toUInt() & keyboardDevice) != 0;
+}
+
+bool RemoteDesktopKeyboard::keepsPermission(QDBusConnection sessionBus) {
+    return portalProperty(sessionBus, QStringLiteral("version")).toUInt() >= 2;
 }
 
 RemoteDesktopKeyboard::RemoteDesktopKeyboard(Log& log, QDBusConnection sessionBus,
@@ -77,7 +82,7 @@ void RemoteDesktopKeyboard::ask(Step step) {
         break;
     case Step::selectDevices:
         options.insert(QStringLiteral("types"), QVariant::fromValue(keyboardDevice));
-        if (portalProperty(bus_, QStringLiteral("version")).toUInt() >= 2) {
+        if (keepsPermission(bus_)) {
             options.insert(QStringLiteral("persist_mode"),
                            QVariant::fromValue(persistUntilRevoked));
             if (!restoreToken_.empty()) {
@@ -165,7 +170,11 @@ bool RemoteDesktopKeyboard::sendKeysym(std::uint32_t keySym, bool pressed) {
                                                QStringLiteral("NotifyKeyboardKeysym"));
     call << QVariant::fromValue(QDBusObjectPath(sessionPath_)) << QVariantMap()
          << static_cast<int>(keySym) << static_cast<uint>(pressed ? 1 : 0);
-    return bus_.send(call);
+    // Each waits for the portal's answer: it hands calls on to the desktop without keeping
+    // their order, and a release that overtook its press left the key held (GNOME repeated it
+    // until the next key).
+    return bus_.call(call, QDBus::Block, keyAnswerLimitMilliseconds).type() ==
+           QDBusMessage::ReplyMessage;
 }
 
 } // namespace velquin

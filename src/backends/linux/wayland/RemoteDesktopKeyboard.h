@@ -31,10 +31,13 @@ public:
 
     // Whether the session bus has the RemoteDesktop portal with a keyboard to offer.
     static bool offered(QDBusConnection sessionBus);
+    // Whether the portal can keep the user's permission with a restore token (its version 2;
+    // Debian 12's is version 1, so GNOME asks at each start).
+    static bool keepsPermission(QDBusConnection sessionBus);
 
     State state() const { return state_; }
-    // Queues the key symbol's press or release, in order with the others; false when no session
-    // is ready.
+    // Types the key symbol's press or release, once the portal has taken the one before; false
+    // when no session is ready or the portal did not take it.
     bool sendKeysym(std::uint32_t keySym, bool pressed);
 
 private slots:

@@ -98,6 +98,10 @@ WaylandPasteServices openWaylandPasteServices(Log& log, QDBusConnection sessionB
                 }),
             focused);
         log.write("The paste keystroke is typed through the RemoteDesktop portal");
+        if (!RemoteDesktopKeyboard::keepsPermission(sessionBus)) {
+            log.write("The RemoteDesktop portal keeps no permission: a desktop that asks for the "
+                      "keyboard (GNOME) asks at each start");
+        }
         break;
     case KeyPosterMeans::xtest:
         break;
