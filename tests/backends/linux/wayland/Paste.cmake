@@ -18,7 +18,8 @@ target_link_libraries(velquin_linux_wayland_paste_desktop_tests PRIVATE
 target_compile_definitions(velquin_linux_wayland_paste_desktop_tests PRIVATE
     VELQUIN_CLIPBOARD_OWNER="$<TARGET_FILE:velquin-test-clipboard-owner>"
     VELQUIN_CLIPBOARD_KEEPER="$<TARGET_FILE:velquin-clipboard-keeper>"
-    VELQUIN_EDITOR_TEXT="${CMAKE_CURRENT_SOURCE_DIR}/editor_text.py")
+    VELQUIN_EDITOR_TEXT="${CMAKE_CURRENT_SOURCE_DIR}/editor_text.py"
+    VELQUIN_PORTAL_CONSENT="${CMAKE_CURRENT_SOURCE_DIR}/portal_consent.py")
 add_dependencies(velquin_linux_wayland_paste_desktop_tests velquin-test-clipboard-owner
     velquin-clipboard-keeper)
 # Each in a headless session of its own, as an unprivileged user.
@@ -28,3 +29,8 @@ foreach(compositor sway kwin)
             $<TARGET_FILE:velquin_linux_wayland_paste_desktop_tests>)
     set_tests_properties(wayland_paste_${compositor} PROPERTIES LABELS "wayland;desktop")
 endforeach()
+# GNOME Shell, whose RemoteDesktop portal asks the user first: the test answers its dialog.
+add_test(NAME wayland_paste_gnome
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gnome-session.sh --timeout 300 --
+        $<TARGET_FILE:velquin_linux_wayland_paste_desktop_tests> --gtest_filter=WaylandKeys.*)
+set_tests_properties(wayland_paste_gnome PROPERTIES LABELS "wayland;desktop")

@@ -215,13 +215,53 @@ TEST_F(WaylandPaste, theClipboardsChangesAreCountedAsOtherProgramsMakeThem) {
     EXPECT_EQ(pasteboard_->readStrings(), std::vector<std::u16string>{u"one"});
 }
 
-// Ctrl+V through `open`'s poster into a native mousepad, the clipboard holding the paste's text
-// as a paste sets it; the text read back over the accessibility bus.
+// The paste's text on the clipboard, as a paste sets it: through data control where the
+// compositor has it, else on XWayland's CLIPBOARD, which mutter bridges both ways.
+class PastedText {
+public:
+    explicit PastedText(const std::u16string& text) {
+        connection_ = WaylandClientConnection::open("", QDeadlineTimer(5000));
+        auto clipboard = connection_ ? DataControlClipboard::open(*connection_) : nullptr;
+        if (clipboard) {
+            pasteboard_ =
+                std::make_unique<DataControlPasteboard>(connection_, std::move(clipboard));
+            pasteboard_->clearContents();
+            pasteboard_->declareTypes({PasteboardType::string});
+            pasteboard_->setString(text, PasteboardType::string);
+            return;
+        }
+        x11Owner_.start(
+            QStringLiteral("xclip"),
+            {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        x11Owner_.waitForStarted();
+        const auto bytes = QString::fromStdU16String(text).toUtf8();
+        x11Owner_.write(bytes);
+        x11Owner_.closeWriteChannel();
+        // As a paste's pasteboard returns only once the CLIPBOARD is its own.
+        pumpUntil([&] {
+            return output(QStringLiteral("xclip"),
+                          {QStringLiteral("-o"), QStringLiteral("-selection"),
+                           QStringLiteral("clipboard")}) == bytes;
+        });
+    }
+    ~PastedText() {
+        x11Owner_.kill();
+        x11Owner_.waitForFinished();
+    }
+
+private:
+    std::shared_ptr<WaylandClientConnection> connection_;
+    std::unique_ptr<DataControlPasteboard> pasteboard_;
+    QProcess x11Owner_;
+};
+
+// Ctrl+V through `open`'s poster into a native mousepad, started after the poster so that it
+// has the focus once any dialog of the desktop's has gone; the text read back over the
+// accessibility bus.
 template <typename OpenPoster> void pasteIntoNativeEditor(OpenPoster open) {
-    std::shared_ptr<WaylandClientConnection> connection =
-        WaylandClientConnection::open("", QDeadlineTimer(5000));
-    ASSERT_TRUE(connection);
-    DataControlPasteboard pasteboard(connection, DataControlClipboard::open(*connection));
+    auto editorPid = std::make_shared<int>(0);
+    const auto poster = open([editorPid]() -> std::optional<int> { return *editorPid; });
+    ASSERT_TRUE(poster);
     QProcess editor;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("GDK_BACKEND"), QStringLiteral("wayland"));
@@ -229,14 +269,11 @@ template <typename OpenPoster> void pasteIntoNativeEditor(OpenPoster open) {
     editor.start(QStringLiteral("mousepad"), {QStringLiteral("--disable-server")});
     ASSERT_TRUE(editor.waitForStarted());
     const auto pid = static_cast<int>(editor.processId());
+    *editorPid = pid;
     const QStringList readText{QStringLiteral(VELQUIN_EDITOR_TEXT), QString::number(pid)};
     output(QStringLiteral("python3"), readText);
 
-    const auto poster = open(pid);
-    ASSERT_TRUE(poster);
-    pasteboard.clearContents();
-    pasteboard.declareTypes({PasteboardType::string});
-    pasteboard.setString(u"pasted through the compositor", PasteboardType::string);
+    const PastedText onClipboard(u"pasted through the compositor");
     KeyEvent controlV;
     controlV.keyCode = 9;
     controlV.modifierFlags = ModifierFlags::Command;
@@ -257,14 +294,38 @@ template <typename OpenPoster> void pasteIntoNativeEditor(OpenPoster open) {
     editor.waitForFinished();
 }
 
+// A RemoteDesktop session started as Velquin starts one; on GNOME its dialog is answered with
+// Share when `consent` is set.
+std::unique_ptr<RemoteDesktopKeyboard> startedKeyboard(Log& log, const std::string& token,
+                                                       std::string& kept, bool consent) {
+    auto keyboard = std::make_unique<RemoteDesktopKeyboard>(
+        log, QDBusConnection::sessionBus(), token,
+        [&kept](const std::string& newToken) { kept = newToken; });
+    QProcess user;
+    if (consent) {
+        user.start(QStringLiteral("python3"), {QStringLiteral(VELQUIN_PORTAL_CONSENT)});
+    }
+    QElapsedTimer timer;
+    timer.start();
+    pumpUntil([&] { return keyboard->state() != RemoteDesktopKeyboard::State::starting; });
+    std::printf("figures: the portal's session started in %.1f ms\n", millisecondsOf(timer));
+    user.kill();
+    user.waitForFinished();
+    return keyboard;
+}
+
+bool onGnome() {
+    return qEnvironmentVariable("XDG_CURRENT_DESKTOP") == QStringLiteral("GNOME");
+}
+
 TEST(WaylandKeys, controlVThroughTheVirtualKeyboardPastesIntoANativeEditor) {
     if (qEnvironmentVariable("WAYLAND_SESSION_COMPOSITOR") != QStringLiteral("sway")) {
         GTEST_SKIP() << "the virtual keyboard is sway's";
     }
     StderrTestLog log;
-    pasteIntoNativeEditor([&log](int pid) {
+    pasteIntoNativeEditor([&log](FocusedProcess focused) {
         return VirtualKeyboardPoster::open(
-            log, WaylandClientConnection::open("", QDeadlineTimer(5000)), [pid] { return pid; });
+            log, WaylandClientConnection::open("", QDeadlineTimer(5000)), std::move(focused));
     });
 }
 
@@ -273,19 +334,35 @@ TEST(WaylandKeys, controlVThroughTheRemoteDesktopPortalPastesIntoANativeEditor) 
         GTEST_SKIP() << "the session has no RemoteDesktop portal with a keyboard";
     }
     StderrTestLog log;
-    pasteIntoNativeEditor([&](int pid) -> std::unique_ptr<KeyEventPoster> {
-        auto keyboard = std::make_unique<RemoteDesktopKeyboard>(log, QDBusConnection::sessionBus(),
-                                                                "", [](const std::string&) {});
-        QElapsedTimer timer;
-        timer.start();
-        pumpUntil([&] { return keyboard->state() != RemoteDesktopKeyboard::State::starting; });
-        std::printf("figures: the portal's session started in %.1f ms\n", millisecondsOf(timer));
+    std::string token;
+    pasteIntoNativeEditor([&](FocusedProcess focused) -> std::unique_ptr<KeyEventPoster> {
+        auto keyboard = startedKeyboard(log, "", token, onGnome());
         if (keyboard->state() != RemoteDesktopKeyboard::State::ready) {
             return nullptr;
         }
-        return std::make_unique<PortalKeyEventPoster>(log, std::move(keyboard),
-                                                      [pid] { return pid; });
+        return std::make_unique<PortalKeyEventPoster>(log, std::move(keyboard), std::move(focused));
     });
+}
+
+TEST(WaylandKeys, gnomeAsksForTheKeyboardOnceAndNotAgainWithTheRestoreToken) {
+    const auto bus = QDBusConnection::sessionBus();
+    if (!onGnome() || !RemoteDesktopKeyboard::offered(bus)) {
+        GTEST_SKIP() << "GNOME's RemoteDesktop portal asks the user";
+    }
+    if (!RemoteDesktopKeyboard::keepsPermission(bus)) {
+        GTEST_SKIP() << "this RemoteDesktop portal keeps no permission: it asks at each start";
+    }
+    StderrTestLog log;
+    std::string token;
+    {
+        const auto first = startedKeyboard(log, "", token, true);
+        ASSERT_EQ(first->state(), RemoteDesktopKeyboard::State::ready);
+    }
+    ASSERT_FALSE(token.empty()) << "the portal gave no restore token";
+    std::string next;
+    const auto second = startedKeyboard(log, token, next, false);
+    EXPECT_EQ(second->state(), RemoteDesktopKeyboard::State::ready);
+    EXPECT_FALSE(next.empty());
 }
 
 } // namespace
