@@ -88,7 +88,7 @@ BindingDesktop bindingDesktopFrom(std::string_view currentDesktops, bool swaySoc
 
 std::u16string swayBindingLines() {
     return u"bindsym --release Control_L exec velquin --translate\n"
-           u"bindsym Ctrl+Mod1+space exec velquin --typing-panel";
+           u"bindsym Mod1+space exec velquin --typing-panel";
 }
 
 DesktopBindingOffers::DesktopBindingOffers(BindingDesktop desktop, Log& log,
@@ -112,7 +112,8 @@ std::optional<DesktopBindingOffer> DesktopBindingOffers::offer() {
             u"reload it (Mod+Shift+C):\n\n" +
                 swayBindingLines() +
                 u"\n\nA tap of left Control alone then translates the text; tapping it again "
-                u"while the translation shows pastes it. Ctrl+Alt+Space opens the typing panel.",
+                u"while the translation shows pastes it. Alt+Space opens the typing panel, which "
+                u"sway leaves free.",
             std::nullopt};
     case BindingDesktop::Other:
         return std::nullopt;
