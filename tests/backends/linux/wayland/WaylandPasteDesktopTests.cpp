@@ -287,6 +287,18 @@ template <typename OpenPoster> void pasteIntoNativeEditor(OpenPoster open) {
         return text.contains("pasted through the compositor");
     });
     EXPECT_EQ(text, QByteArray("pasted through the compositor"));
+    // Nothing stays held: a plain key after the paste types itself once (a held Control would
+    // select all, a held V repeat).
+    KeyEvent letter;
+    letter.keyCode = 0;
+    ASSERT_TRUE(poster->postToPid(pid, letter));
+    pumpUntil([&] {
+        text = output(QStringLiteral("python3"), readText);
+        return text != "pasted through the compositor";
+    });
+    pumpUntil([] { return false; }, 700);
+    EXPECT_EQ(output(QStringLiteral("python3"), readText),
+              QByteArray("pasted through the compositora"));
     // A key meant for another process is not typed.
     EXPECT_FALSE(poster->postToPid(pid + 1, controlV));
     std::printf("figures: Ctrl+V posted in %.2f ms\n", posting);
