@@ -29,3 +29,10 @@ add_test(NAME wayland_compositor_windows_gnome_offer
         --gtest_filter=GnomeShellExtensionOfferDesktop.*)
 set_tests_properties(wayland_compositor_windows_gnome wayland_compositor_windows_gnome_offer PROPERTIES
     LABELS "wayland;desktop")
+
+# The KWin source against a stand-in KWin on a private bus.
+velquin_add_test(velquin_linux_wayland_kwin_windows_bus_tests
+    SOURCES KWinCompositorWindowsBusTests.cpp
+    LIBRARIES velquin_linux_wayland velquin_linux_test_desktop
+    LABELS desktop
+)
