@@ -40,10 +40,11 @@ groups[tests]="
 # whose media keys run custom keybindings, its portal, the settings store gsettings writes,
 # PipeWire for the ScreenCast stream mutter's absolute pointer motion needs, and the bus tools;
 # headless sway, wtype, whose virtual keyboard gives its seat a keyboard, and grim, which reads
-# what sway shows.
+# what sway shows; headless KWin, and the description of its fake input protocol the tests'
+# input client is built from.
 groups[wayland]="
     gnome-shell gjs gnome-settings-daemon xdg-desktop-portal-gnome xwayland dconf-service
-    pipewire-bin dbus-bin libglib2.0-bin sway wtype grim"
+    pipewire-bin dbus-bin libglib2.0-bin sway wtype grim kwin-wayland plasma-wayland-protocols"
 # The fuzzers (clang with libFuzzer and the sanitizers' runtimes) and the core built with
 # libc++ as on macOS, with GoogleTest's sources to build for it.
 groups[clang]="clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev googletest"
