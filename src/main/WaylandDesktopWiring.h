@@ -1,12 +1,16 @@
 #pragma once
 
+#include "backends/linux/atspi/AtspiKeyEvents.h"
+#include "backends/linux/atspi/MergedKeyEvents.h"
 #include "backends/linux/system/LinuxSession.h"
 #include "backends/linux/system/LinuxSettings.h"
+#include "backends/linux/x11/X11KeyEvents.h"
 #include "platform/ports/KeyEvents.h"
 #include "platform/ports/Log.h"
 #include "platform/ports/UserNotifications.h"
 
 #include <QDBusConnection>
+#include <memory>
 
 namespace velquin {
 
@@ -17,8 +21,8 @@ struct WaylandDesktopInputs {
     QDBusConnection sessionBus;
     UserNotifications& userNotifications;
     const LinuxSettings& settings;
-    // X11's, which hear XWayland's windows (and refuse monitors without XWayland).
-    KeyEvents* x11KeyEvents;
+    // X11's, which hear XWayland's windows; none without XWayland.
+    X11KeyEvents* x11KeyEvents;
 };
 
 // The objects of a Wayland session, made in this one place: each piece of the Wayland mode is
@@ -31,11 +35,13 @@ public:
     WaylandDesktop(const WaylandDesktop&) = delete;
     WaylandDesktop& operator=(const WaylandDesktop&) = delete;
 
-    // Flags-changed events of the whole session.
-    KeyEvents& keyEvents() const;
+    // Flags-changed events of the whole session: native windows' keys over the accessibility
+    // bus, XWayland's through X11 too, each counted once.
+    KeyEvents& keyEvents() const { return *keyEvents_; }
 
 private:
-    KeyEvents* keyEvents_;
+    std::unique_ptr<AtspiKeyEvents> busKeys_;
+    std::unique_ptr<MergedKeyEvents> keyEvents_;
 };
 
 } // namespace velquin

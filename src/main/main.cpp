@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
     if (session->isWayland()) {
         wayland.emplace(WaylandDesktopInputs{*session, log, QDBusConnection::sessionBus(),
                                              userNotifications, allSettings.desktop,
-                                             &x11KeyEvents});
+                                             session->hasX11() ? &x11KeyEvents : nullptr});
     }
     KeyEvents& keyEvents = wayland ? wayland->keyEvents() : x11KeyEvents;
 

@@ -25,9 +25,10 @@ std::uint32_t keySymNamed(const std::string& name) {
 
 } // namespace
 
-class X11KeyEvents::Monitor final : public EventMonitor {
+template <typename Handler> class X11KeyEvents::Monitor final : public EventMonitor {
 public:
-    Monitor(X11KeyEvents& owner, Handlers& handlers, Handlers::iterator handler)
+    using List = std::list<Handler>;
+    Monitor(X11KeyEvents& owner, List& handlers, typename List::iterator handler)
         : owner_(owner)
         , handlers_(handlers)
         , handler_(handler) {}
@@ -35,8 +36,8 @@ public:
 
 private:
     X11KeyEvents& owner_;
-    Handlers& handlers_;
-    Handlers::iterator handler_;
+    List& handlers_;
+    typename List::iterator handler_;
 };
 
 class X11KeyEvents::Connection {
@@ -79,6 +80,8 @@ private:
     // Between the marker's set and delete, keys are Velquin's own posting, not the user's.
     bool ownKeysPosting_ = false;
     ModifierKeyTracker tracker_;
+    // The keysym of each keycode at its first level, for the raw transitions.
+    std::vector<std::uint32_t> keySyms_;
     std::unique_ptr<QSocketNotifier> notifier_;
     bool lost_ = false;
 };
@@ -159,6 +162,7 @@ void X11KeyEvents::Connection::loadKeyboardMap() {
             }
         }
     }
+    keySyms_ = keySyms;
     tracker_.setKeyboardMap(std::move(keySyms));
 }
 
@@ -213,15 +217,22 @@ void X11KeyEvents::Connection::handle(const xcb_generic_event_t& event) {
         return;
     }
     const auto& raw = reinterpret_cast<const xcb_input_raw_key_press_event_t&>(event);
-    std::optional<FlagsChangedEvent> change;
-    if (generic.event_type == XCB_INPUT_RAW_KEY_PRESS) {
-        change = tracker_.press(raw.detail);
-    } else if (generic.event_type == XCB_INPUT_RAW_KEY_RELEASE) {
-        change = tracker_.release(raw.detail);
+    const bool pressed = generic.event_type == XCB_INPUT_RAW_KEY_PRESS;
+    if (!pressed && generic.event_type != XCB_INPUT_RAW_KEY_RELEASE) {
+        return;
+    }
+    const auto change = pressed ? tracker_.press(raw.detail) : tracker_.release(raw.detail);
+    const bool listened = !owner_.transitions_.empty();
+    if (!change && !listened) {
+        return;
+    }
+    const bool local =
+        inputFocusBelongsTo(connection_, netWmPid_, static_cast<std::uint32_t>(getpid()));
+    if (listened) {
+        const auto keySym = raw.detail < keySyms_.size() ? keySyms_[raw.detail] : 0;
+        owner_.deliver(KeyTransition{raw.detail, keySym, pressed, local});
     }
     if (change) {
-        const bool local =
-            inputFocusBelongsTo(connection_, netWmPid_, static_cast<std::uint32_t>(getpid()));
         owner_.deliver(*change, local);
     }
 }
@@ -237,24 +248,44 @@ X11KeyEvents::X11KeyEvents(Log& log, std::string displayName, const std::string&
 
 X11KeyEvents::~X11KeyEvents() = default;
 
-std::unique_ptr<EventMonitor> X11KeyEvents::add(Handlers& handlers, FlagsChangedHandler handler) {
+bool X11KeyEvents::connect() {
     if (!connection_) {
         connection_ = Connection::open(*this);
-        if (!connection_) {
-            return nullptr;
-        }
     }
-    handlers.push_back(std::move(handler));
-    return std::make_unique<Monitor>(*this, handlers, std::prev(handlers.end()));
+    return connection_ != nullptr;
 }
 
-void X11KeyEvents::remove(Handlers& handlers, Handlers::iterator handler) {
+std::unique_ptr<EventMonitor> X11KeyEvents::add(Handlers& handlers, FlagsChangedHandler handler) {
+    if (!connect()) {
+        return nullptr;
+    }
+    handlers.push_back(std::move(handler));
+    return std::make_unique<Monitor<FlagsChangedHandler>>(*this, handlers,
+                                                          std::prev(handlers.end()));
+}
+
+std::unique_ptr<EventMonitor> X11KeyEvents::addKeyTransitionListener(KeyTransitionHandler handler) {
+    if (!connect()) {
+        return nullptr;
+    }
+    transitions_.push_back(std::move(handler));
+    return std::make_unique<Monitor<KeyTransitionHandler>>(*this, transitions_,
+                                                           std::prev(transitions_.end()));
+}
+
+template <typename Handler>
+void X11KeyEvents::remove(std::list<Handler>& handlers,
+                          typename std::list<Handler>::iterator handler) {
     handlers.erase(handler);
     closeIfUnused();
 }
 
+bool X11KeyEvents::unused() const {
+    return global_.empty() && local_.empty() && transitions_.empty();
+}
+
 void X11KeyEvents::closeIfUnused() {
-    if (deliveryDepth_ == 0 && global_.empty() && local_.empty()) {
+    if (deliveryDepth_ == 0 && unused()) {
         connection_.reset();
     }
 }
@@ -267,6 +298,13 @@ X11KeyEvents::addGlobalMonitorForFlagsChanged(FlagsChangedHandler handler) {
 std::unique_ptr<EventMonitor>
 X11KeyEvents::addLocalMonitorForFlagsChanged(FlagsChangedHandler handler) {
     return add(local_, std::move(handler));
+}
+
+void X11KeyEvents::deliver(const KeyTransition& transition) {
+    const TransitionHandlers current = transitions_;
+    for (const auto& handler : current) {
+        handler(transition);
+    }
 }
 
 void X11KeyEvents::deliver(const FlagsChangedEvent& event, bool toLocal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backends/linux/x11/KeyTransition.h"
 #include "backends/linux/x11/ModifierKeyTracker.h"
 #include "platform/ports/KeyEvents.h"
 #include "platform/ports/Log.h"
@@ -15,9 +16,11 @@ namespace velquin {
 // socket the Qt event loop watches, so handlers run on the main thread. Each event goes to the
 // local monitors when the window with the keyboard focus belongs to this process, to the
 // global ones otherwise: never to both. Keys Velquin types itself (marked as PostedKeysMarker.h
-// says) reach no monitor. The connection is open while any monitor lives.
+// says) reach no monitor. The connection is open while any monitor lives. Under XWayland it hears
+// only keys that X clients' windows receive; as a KeyTransitionSource it hands every key's raw
+// transitions on, for a merge with another source.
 // Monitors must be destroyed before this object. Main thread; needs a QCoreApplication.
-class X11KeyEvents final : public KeyEvents {
+class X11KeyEvents final : public KeyEvents, public KeyTransitionSource {
 public:
     // `displayName` empty: the one $DISPLAY names. `fnKey`: the X keysym name of the key that
     // stands in for fn ("Super_R"); empty or unknown: none.
@@ -30,15 +33,21 @@ public:
     addGlobalMonitorForFlagsChanged(FlagsChangedHandler handler) override;
     std::unique_ptr<EventMonitor>
     addLocalMonitorForFlagsChanged(FlagsChangedHandler handler) override;
+    std::unique_ptr<EventMonitor> addKeyTransitionListener(KeyTransitionHandler handler) override;
 
 private:
     class Connection;
-    class Monitor;
+    template <typename Handler> class Monitor;
     using Handlers = std::list<FlagsChangedHandler>;
+    using TransitionHandlers = std::list<KeyTransitionHandler>;
 
+    bool connect();
     std::unique_ptr<EventMonitor> add(Handlers& handlers, FlagsChangedHandler handler);
-    void remove(Handlers& handlers, Handlers::iterator handler);
+    template <typename Handler>
+    void remove(std::list<Handler>& handlers, typename std::list<Handler>::iterator handler);
     void deliver(const FlagsChangedEvent& event, bool toLocal);
+    void deliver(const KeyTransition& transition);
+    bool unused() const;
     void closeIfUnused();
 
     Log& log_;
@@ -46,6 +55,7 @@ private:
     std::uint32_t fnKeySym_;
     Handlers global_;
     Handlers local_;
+    TransitionHandlers transitions_;
     std::unique_ptr<Connection> connection_;
     // Delivery may nest (handlers run the event loop); the connection closes only outside it.
     int deliveryDepth_ = 0;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "backends/linux/x11/KeyTransition.h"
+#include "platform/ports/Log.h"
+
+#include <list>
+#include <memory>
+
+typedef struct _AtspiDeviceListener AtspiDeviceListener;
+
+namespace velquin {
+
+// Key transitions that applications' toolkits tell the accessibility bus's device event
+// listeners: GTK 3 and Qt do, in 1 to 3 ms, native Wayland windows and XWayland ones alike;
+// GTK 4 tells none. Listens passively (no key is ever consumed or held up) for every key and
+// every modifier state, while any listener lives. A transition is local while this process has
+// the keyboard focus. Main thread; the events come through the GLib main loop Qt runs.
+class AtspiKeyEvents final : public KeyTransitionSource {
+public:
+    explicit AtspiKeyEvents(Log& log);
+    ~AtspiKeyEvents() override;
+    AtspiKeyEvents(const AtspiKeyEvents&) = delete;
+    AtspiKeyEvents& operator=(const AtspiKeyEvents&) = delete;
+
+    // Empty, with a log line, when the process cannot join the accessibility bus.
+    std::unique_ptr<EventMonitor> addKeyTransitionListener(KeyTransitionHandler handler) override;
+
+private:
+    class Monitor;
+    using Handlers = std::list<KeyTransitionHandler>;
+
+    bool listen();
+    void stopListening();
+    void deliver(const KeyTransition& transition);
+    void remove(Handlers::iterator handler);
+
+    Log& log_;
+    Handlers handlers_;
+    AtspiDeviceListener* listener_ = nullptr;
+};
+
+} // namespace velquin
