@@ -15,7 +15,8 @@ from gi.repository import Gio, GLib
 
 WINDOWS = """JSON.stringify(global.get_window_actors().map(actor => actor.meta_window).map(window => {
     const frame = window.get_frame_rect(), buffer = window.get_buffer_rect();
-    return {title: window.get_title(), pid: window.get_pid(), wmClass: window.get_wm_class(),
+    return {id: window.get_id(), title: window.get_title(), pid: window.get_pid(),
+            wmClass: window.get_wm_class(),
             x11: window.get_client_type() === 1, focus: window.has_focus(),
             frame: [frame.x, frame.y, frame.width, frame.height],
             buffer: [buffer.x, buffer.y, buffer.width, buffer.height]};
@@ -39,8 +40,9 @@ def evaluate(code):
 
 
 def windows():
-    """Every window gnome-shell shows, in stacking order (front last), as dictionaries of title,
-    pid, wmClass, x11, focus, frame and buffer ([x, y, width, height])."""
+    """Every window gnome-shell shows, in stacking order (front last), as dictionaries of id
+    (gnome-shell's, for as long as the window lives), title, pid, wmClass, x11, focus, frame and
+    buffer ([x, y, width, height])."""
     return json.loads(json.loads(evaluate(WINDOWS)))
 
 
