@@ -50,8 +50,18 @@ std::unique_ptr<CompositorWindows> compositorWindowsForSession(const QDBusConnec
                                                        answerBound);
     case CompositorKind::sway:
         return std::make_unique<SwayCompositorWindows>(environment("SWAYSOCK"), answerBound);
-    case CompositorKind::gnomeShell:
-        return std::make_unique<GnomeShellCompositorWindows>(bus, answerBound);
+    case CompositorKind::gnomeShell: {
+        // Without Velquin's extension running GNOME Shell tells nothing; it starts only with the
+        // shell, so it will not come during this session unless the user turns on a copy the
+        // shell already knows.
+        auto shell = std::make_unique<GnomeShellCompositorWindows>(bus, answerBound);
+        const CompositorAnswer first = shell->scene();
+        if (const auto* failure = std::get_if<CompositorFailure>(&first);
+            failure && *failure == CompositorFailure::unavailable) {
+            return nullptr;
+        }
+        return shell;
+    }
     case CompositorKind::none:
         return nullptr;
     }

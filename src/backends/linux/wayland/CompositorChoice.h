@@ -26,7 +26,8 @@ CompositorKind chooseCompositor(const CompositorPresence& presence);
 CompositorPresence compositorPresence(const QDBusConnection& bus);
 
 // The window source of this Wayland session's compositor, or none where Velquin cannot read its
-// windows (another compositor). Main thread; `bus` is the session bus.
+// windows: another compositor, or GNOME Shell without Velquin's extension running (see
+// offerShellExtension). Main thread, once the Qt application exists; `bus` is the session bus.
 std::unique_ptr<CompositorWindows> compositorWindowsForSession(const QDBusConnection& bus);
 
 } // namespace velquin

@@ -180,6 +180,8 @@ TEST(GnomeShellExtensionOfferDesktop, FindsItsExtensionRunningOrInstallsIt) {
         std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "gnome-shell" / "extensions";
     const bool preinstalled =
         std::filesystem::exists(userExtensions / std::string(shellExtensionUuid));
+    // Without its extension running GNOME Shell tells nothing: no source.
+    EXPECT_EQ(compositorWindowsForSession(QDBusConnection::sessionBus()) == nullptr, !preinstalled);
     RecordedLog log;
     RecordedNotifications notifications;
     const auto outcome = offerShellExtension(QDBusConnection::sessionBus(),
