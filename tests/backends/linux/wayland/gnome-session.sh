@@ -21,6 +21,8 @@
 #                       motion through mutter's RemoteDesktop session (see its usage)
 # org.gnome.Shell.Eval answers (unsafe mode, by the session's own extension): gnome_shell.py reads
 # windows, the focus and the pointer with it. The exit status is COMMAND's (124 on its timeout).
+# Mutter 43 takes the lowest two free X display numbers itself (one for X clients, one for its own
+# services); DISPLAY names the first.
 #
 # Trying things by hand, e.g.:  gnome-session.sh -- bash -i
 set -euo pipefail
@@ -57,7 +59,10 @@ outside() {
     chown "$user:" "$folder"
     local extension_list
     extension_list="$(printf '%s\n' "${extensions[@]+"${extensions[@]}"}")"
-    # The namespace's first process is runuser; when it ends, the kernel ends all the rest.
+    # The namespace's first process is runuser; when it ends, the kernel ends all the rest. Ended
+    # from outside (a timeout), what the session leaves behind goes all the same.
+    trap 'release_displays "$user" "$folder/logs/gnome-shell.log"; [ -n "$keep" ] ||
+        rm -rf "$folder"; exit 143' TERM INT HUP
     local status=0
     unshare --pid --fork --mount-proc --kill-child \
         runuser -u "$user" -- env -i PATH="/usr/local/bin:/usr/bin:/bin" LANG=C.UTF-8 \
