@@ -5,6 +5,7 @@
 #include "platform/ports/ShortcutBinder.h"
 #include "platform/services/PreferencesStore.h"
 
+#include <QDBusConnection>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,8 +26,10 @@ struct TypingShortcutBinder {
 };
 
 // X11: passive grabs on the X display. A Wayland session: never a grab on XWayland, which the
-// compositor may keep for itself while the grab "succeeds"; the shortcut is the desktop's.
+// compositor may keep for itself while the grab "succeeds"; the shortcut is the desktop's:
+// KDE's GlobalShortcuts portal, else a command the desktop binds.
 TypingShortcutBinder makeTypingShortcutBinder(const LinuxSession& session, Log& log,
-                                              PreferencesStore& preferences);
+                                              PreferencesStore& preferences,
+                                              QDBusConnection sessionBus);
 
 } // namespace velquin

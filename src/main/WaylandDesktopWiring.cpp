@@ -17,7 +17,7 @@ std::chrono::milliseconds steadyNow() {
 
 WaylandDesktop::WaylandDesktop(const WaylandDesktopInputs& inputs)
     : busKeys_(std::make_unique<AtspiKeyEvents>(inputs.log)) {
-    inputs.log.write("Velquin runs in a " + sessionDescription(inputs.session) + " session");
+    inputs.log.write("Session: " + sessionDescription(inputs.session));
     std::vector<KeyTransitionSource*> keySources{busKeys_.get()};
     if (inputs.x11KeyEvents != nullptr) {
         keySources.push_back(inputs.x11KeyEvents);

@@ -29,6 +29,7 @@
 #include "backends/linux/qt/QtStatusBar.h"
 #include "backends/linux/qt/QtWindowLayouts.h"
 #include "backends/linux/qt/QtWindows.h"
+#include "backends/linux/qt/WindowingKind.h"
 #include "backends/linux/qt/SessionEndSaving.h"
 #include "backends/linux/qt/TerminationSignals.h"
 #include "backends/linux/system/ApplicationActions.h"
@@ -187,7 +188,9 @@ int main(int argc, char** argv) {
     QtAnimator animator;
     QtInterfaceResources interfaceResources(animator);
     QtWindows windows;
-    QtPopovers popovers;
+    // Under XWayland the popover bypasses the compositor's placement, which sway's would centre.
+    QtPopovers popovers(
+        windowingKindOf(session->isWayland(), QApplication::platformName().toStdString()));
     QtAlerts alerts;
     if (const auto problems = settingsProblemNotification(settings)) {
         userNotifications.deliver(*problems);
@@ -207,7 +210,8 @@ int main(int argc, char** argv) {
 
     NotificationCenter notificationCenter;
     QtWindowLayouts layouts(preferences, log);
-    const auto typingShortcut = makeTypingShortcutBinder(*session, log, preferences);
+    const auto typingShortcut =
+        makeTypingShortcutBinder(*session, log, preferences, QDBusConnection::sessionBus());
     ShortcutBinder& shortcutBinder = *typingShortcut.binder;
     shortcutBinder.addBindingObserver([&layouts, &typingShortcut] {
         const auto problem = typingShortcut.problem();
