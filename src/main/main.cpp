@@ -210,8 +210,7 @@ int main(int argc, char** argv) {
 
     NotificationCenter notificationCenter;
     QtWindowLayouts layouts(preferences, log);
-    const auto typingShortcut =
-        makeTypingShortcutBinder(*session, log, preferences, QDBusConnection::sessionBus());
+    const auto typingShortcut = makeTypingShortcutBinder(*session, log, preferences);
     ShortcutBinder& shortcutBinder = *typingShortcut.binder;
     shortcutBinder.addBindingObserver([&layouts, &typingShortcut] {
         const auto problem = typingShortcut.problem();
