@@ -16,6 +16,7 @@ struct FocusFollower {
     std::optional<unsigned> busGeneration;
     int ownPid = 0;
     AccessibleRef focused;
+    AccessibleRef lostFocus;
 };
 
 FocusFollower& follower() {
@@ -28,8 +29,11 @@ void onFocusEvent(AtspiEvent* event, void*) {
     if (event->source != nullptr && processIdOf(event->source) != state.ownPid) {
         if (event->detail1 != 0) {
             state.focused = AccessibleRef::retain(event->source);
-        } else if (state.focused.get() == event->source) {
-            state.focused = {};
+        } else {
+            state.lostFocus = AccessibleRef::retain(event->source);
+            if (state.focused.get() == event->source) {
+                state.focused = {};
+            }
         }
     }
     g_boxed_free(ATSPI_TYPE_EVENT, event);
@@ -45,6 +49,7 @@ void followKeyboardFocus(int ownPid) {
     }
     // What was heard on a bus that has gone names nothing on the new one.
     state.focused = {};
+    state.lostFocus = {};
     state.listener = GObjectRef<AtspiEventListener>::adopt(
         atspi_event_listener_new(onFocusEvent, nullptr, nullptr));
     GErrorSlot error;
@@ -64,6 +69,11 @@ AccessibleRef lastFocusedElement() {
         return {};
     }
     return state.focused;
+}
+
+AccessibleRef elementThatLostFocusLast() {
+    const auto& state = follower();
+    return state.busGeneration == accessibilityBusGeneration() ? state.lostFocus : AccessibleRef();
 }
 
 bool belongsTo(AtspiAccessible* accessible, AtspiAccessible* application) {

@@ -14,6 +14,10 @@ void followKeyboardFocus(int ownPid);
 // its application); null when none did or it has lost it since.
 AccessibleRef lastFocusedElement();
 
+// The element of another process that lost the keyboard focus last, whatever has it now; null
+// when none did.
+AccessibleRef elementThatLostFocusLast();
+
 // Whether `accessible` belongs to `application` (told locally, by its bus name).
 bool belongsTo(AtspiAccessible* accessible, AtspiAccessible* application);
 

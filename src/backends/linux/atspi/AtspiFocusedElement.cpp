@@ -163,10 +163,13 @@ AccessibleRef focusedElementOf(AtspiAccessible* application) {
     auto found = searchedFocusedElementOf(application);
     if (found) {
         foundBefore()[busName] = found;
-    } else {
-        foundBefore().erase(busName);
+        return found;
     }
-    return found;
+    foundBefore().erase(busName);
+    // GTK 3 takes the focused state away while another window (one of Velquin's) is active: the
+    // element that lost it last still holds the caret.
+    auto lost = elementThatLostFocusLast();
+    return lost && belongsTo(lost.get(), application) ? lost : AccessibleRef();
 }
 
 } // namespace velquin

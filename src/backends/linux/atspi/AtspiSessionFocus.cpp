@@ -57,9 +57,23 @@ std::optional<CompositorScene> compositorScene(const AtspiWindowSources& sources
 }
 
 const CompositorWindow* activeWindowIn(const CompositorScene& scene, int ownPid) {
+    // While one of this process's windows has the focus (the typing panel, just closed, or a
+    // notice), the window that had it before is the one meant.
+    static std::optional<int> lastOtherPid;
+    const CompositorWindow* active = nullptr;
     for (const auto& window : scene.windows) {
         if (window.active) {
-            return window.pid != ownPid ? &window : nullptr;
+            active = &window;
+            break;
+        }
+    }
+    if (active != nullptr && active->pid != ownPid) {
+        lastOtherPid = active->pid;
+        return active;
+    }
+    for (const auto& window : scene.windows) {
+        if (active != nullptr && lastOtherPid && window.pid == *lastOtherPid) {
+            return &window;
         }
     }
     return nullptr;
@@ -81,7 +95,17 @@ KeyboardFocus sessionKeyboardFocus(const AtspiWindowSources& sources,
     if (auto application = applicationOfFocusedElement(ownPid)) {
         return {std::move(application), std::nullopt};
     }
-    return keyboardFocus(*sources.x11, ownPid);
+    auto focus = keyboardFocus(*sources.x11, ownPid);
+    if (focus.application || focus.clientOffTheBus) {
+        return focus;
+    }
+    // Nothing says it has the focus: one of this process's windows took it from the element
+    // that lost it last.
+    const auto lost = elementThatLostFocusLast();
+    auto application = lost ? applicationOf(lost.get()) : AccessibleRef();
+    return {application && processIdOf(application.get()) != ownPid ? std::move(application)
+                                                                    : AccessibleRef(),
+            std::nullopt};
 }
 
 } // namespace velquin

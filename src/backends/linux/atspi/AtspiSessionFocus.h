@@ -19,7 +19,8 @@ KeyboardFocus sessionKeyboardFocus(const AtspiWindowSources& sources,
 // The compositor's scene, when there is a compositor and it answered.
 std::optional<CompositorScene> compositorScene(const AtspiWindowSources& sources);
 
-// The window of `scene` that has the keyboard focus, unless it is one of `ownPid`'s.
+// The window of `scene` that has the keyboard focus; while one of `ownPid`'s has it, the window
+// that had it before, where a scene asked for earlier told it.
 const CompositorWindow* activeWindowIn(const CompositorScene& scene, int ownPid);
 
 } // namespace velquin

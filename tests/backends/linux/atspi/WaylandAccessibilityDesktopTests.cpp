@@ -16,6 +16,7 @@
 #include "platform/services/Text.h"
 
 #include <QGuiApplication>
+#include <QRasterWindow>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -386,6 +387,34 @@ TEST_F(WaylandAccessibilityDesktopTest, TheFocusedElementsSelectionElseTheSenten
                   << " ms; a search for the focused element " << search << " ms; caret at "
                   << topLeft.x << "," << topLeft.y << "\n";
     }
+}
+
+// While a window of Velquin's own has the focus (a notice, the typing panel just closed), the
+// application that had it before is the focused one.
+TEST_F(WaylandAccessibilityDesktopTest, AWindowOfOurOwnInFrontLeavesTheFocusWithTheEditorBefore) {
+    auto& started = editor(1);
+    ASSERT_TRUE(started.text);
+    focus(started);
+    const auto text =
+        GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(started.text.get()));
+    GErrorSlot error;
+    atspi_text_remove_selection(text.get(), 0, error.out());
+    const auto second = static_cast<gint>(std::string(document).find("two"));
+    ASSERT_TRUE(atspi_text_set_caret_offset(text.get(), second, error.out()));
+    double before = 0;
+    ASSERT_EQ(focusedCapture(*focusDriven_, before), u"Sentence two is here.");
+
+    QRasterWindow own;
+    own.resize(200, 100);
+    own.show();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const auto window = windowOf(getpid());
+            return window && window->active;
+        },
+        patience));
+    double meanwhile = 0;
+    EXPECT_EQ(focusedCapture(*focusDriven_, meanwhile), u"Sentence two is here.");
 }
 
 } // namespace
