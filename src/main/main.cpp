@@ -210,7 +210,8 @@ int main(int argc, char** argv) {
 
     NotificationCenter notificationCenter;
     QtWindowLayouts layouts(preferences, log);
-    const auto typingShortcut = makeTypingShortcutBinder(*session, log, preferences);
+    const auto typingShortcut =
+        makeTypingShortcutBinder(*session, log, preferences, QDBusConnection::sessionBus());
     ShortcutBinder& shortcutBinder = *typingShortcut.binder;
     shortcutBinder.addBindingObserver([&layouts, &typingShortcut] {
         const auto problem = typingShortcut.problem();
