@@ -65,7 +65,9 @@ WaylandPasteServices openWaylandPasteServices(Log& log, QDBusConnection sessionB
         return services;
     }
     const auto interfaces = interfacesOf(*connection);
-    const bool portalKeyboard = RemoteDesktopKeyboard::offered(sessionBus);
+    // The portal is asked only where it may serve: asking may start it, which takes a while.
+    const bool portalKeyboard = !connection->offers("zwp_virtual_keyboard_manager_v1") &&
+                                RemoteDesktopKeyboard::offered(sessionBus);
     const auto means = choosePasteMeans(interfaces, portalKeyboard);
 
     if (means.pasteboard == PasteboardMeans::dataControl) {
