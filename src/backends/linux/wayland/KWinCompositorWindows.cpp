@@ -5,6 +5,7 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusVirtualObject>
+#include <algorithm>
 #include <climits>
 #include <unistd.h>
 
@@ -17,6 +18,13 @@ const QString pluginName = QStringLiteral("velquin-windows");
 // A pending call of D-Bus's default time-out (25 s) would fail and end the script's loop: it is
 // answered with a poll before that.
 constexpr int idlePollMs = 20000;
+
+// What is left of a call's time before `deadline`; a call past it is not made.
+int millisecondsLeft(std::chrono::steady_clock::time_point deadline) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
 
 QString qt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -66,13 +74,13 @@ KWinCompositorWindows::KWinCompositorWindows(QDBusConnection bus, std::string sc
         held_.reset();
         started_ = false;
     });
-    startScript();
+    startScript(std::chrono::steady_clock::now() + answerBound_);
 }
 
 KWinCompositorWindows::~KWinCompositorWindows() {
     answerHeld(kwinScriptStop);
     if (started_) {
-        unloadScript();
+        unloadScript(std::chrono::steady_clock::now() + answerBound_);
     }
     removeScriptFile();
     if (registered_) {
@@ -96,7 +104,7 @@ bool KWinCompositorWindows::ready() const {
     return held_.has_value();
 }
 
-bool KWinCompositorWindows::startScript() {
+bool KWinCompositorWindows::startScript(Deadline deadline) {
     started_ = false;
     held_.reset();
     if (!registered_ || scriptFile_.empty()) {
@@ -111,13 +119,16 @@ bool KWinCompositorWindows::startScript() {
         return false;
     }
     // One left by a process that ended without unloading it would make the load fail.
-    unloadScript();
-    const int timeout = static_cast<int>(answerBound_.count());
+    unloadScript(deadline);
     auto load = QDBusMessage::createMethodCall(kwinService, QStringLiteral("/Scripting"),
                                                QStringLiteral("org.kde.kwin.Scripting"),
                                                QStringLiteral("loadScript"));
     load << QString::fromStdString(scriptFile_) << pluginName;
-    const QDBusMessage loaded = bus_.call(load, QDBus::Block, timeout);
+    if (millisecondsLeft(deadline) == 0) {
+        removeScriptFile();
+        return false;
+    }
+    const QDBusMessage loaded = bus_.call(load, QDBus::Block, millisecondsLeft(deadline));
     if (loaded.type() != QDBusMessage::ReplyMessage || loaded.arguments().size() != 1 ||
         loaded.arguments().front().toInt() < 0) {
         removeScriptFile();
@@ -129,22 +140,25 @@ bool KWinCompositorWindows::startScript() {
          {QStringLiteral("/Scripting/Script") + id, QStringLiteral("/") + id}) {
         auto run = QDBusMessage::createMethodCall(
             kwinService, path, QStringLiteral("org.kde.kwin.Script"), QStringLiteral("run"));
-        if (bus_.call(run, QDBus::Block, timeout).type() == QDBusMessage::ReplyMessage) {
+        const int left = millisecondsLeft(deadline);
+        if (left > 0 && bus_.call(run, QDBus::Block, left).type() == QDBusMessage::ReplyMessage) {
             started_ = true;
             return true;
         }
     }
-    unloadScript();
+    unloadScript(deadline);
     removeScriptFile();
     return false;
 }
 
-void KWinCompositorWindows::unloadScript() {
+void KWinCompositorWindows::unloadScript(Deadline deadline) {
     auto unload = QDBusMessage::createMethodCall(kwinService, QStringLiteral("/Scripting"),
                                                  QStringLiteral("org.kde.kwin.Scripting"),
                                                  QStringLiteral("unloadScript"));
     unload << pluginName;
-    bus_.call(unload, QDBus::Block, static_cast<int>(answerBound_.count()));
+    if (const int left = millisecondsLeft(deadline); left > 0) {
+        bus_.call(unload, QDBus::Block, left);
+    }
 }
 
 void KWinCompositorWindows::removeScriptFile() {
@@ -226,7 +240,7 @@ CompositorAnswer KWinCompositorWindows::scene() {
         return CompositorFailure::timedOut;
     }
     const auto deadline = std::chrono::steady_clock::now() + answerBound_;
-    if (!started_ && !startScript()) {
+    if (!started_ && !startScript(deadline)) {
         return CompositorFailure::unavailable;
     }
     waitUntil([this] { return held_.has_value(); }, deadline);

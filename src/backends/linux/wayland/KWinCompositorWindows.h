@@ -40,8 +40,9 @@ public:
 private:
     class AnswerObject;
 
-    bool startScript();
-    void unloadScript();
+    using Deadline = std::chrono::steady_clock::time_point;
+    bool startScript(Deadline deadline);
+    void unloadScript(Deadline deadline);
     void removeScriptFile();
     bool handleAnswer(const QDBusMessage& message);
     void answerHeld(int request);
