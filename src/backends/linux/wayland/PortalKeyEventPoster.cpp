@@ -15,6 +15,12 @@ bool PortalKeyEventPoster::postToPid(int pid, const KeyEvent& event) {
     switch (keyboard_->state()) {
     case RemoteDesktopKeyboard::State::ready:
         break;
+    case RemoteDesktopKeyboard::State::idle:
+        // A desktop that asks the user does so when a paste first needs the keystroke, not at
+        // every start.
+        keyboard_->start();
+        log_.write("The desktop is asked to let Velquin type the paste keystroke: key not sent");
+        return false;
     case RemoteDesktopKeyboard::State::starting:
         log_.write("The RemoteDesktop portal's keyboard is not ready yet: key not sent");
         return false;

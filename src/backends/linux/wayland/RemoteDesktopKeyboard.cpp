@@ -48,8 +48,13 @@ RemoteDesktopKeyboard::RemoteDesktopKeyboard(Log& log, QDBusConnection sessionBu
     : log_(log)
     , bus_(std::move(sessionBus))
     , restoreToken_(std::move(restoreToken))
-    , keepToken_(std::move(keepToken)) {
-    ask(Step::createSession);
+    , keepToken_(std::move(keepToken)) {}
+
+void RemoteDesktopKeyboard::start() {
+    if (state_ == State::idle) {
+        state_ = State::starting;
+        ask(Step::createSession);
+    }
 }
 
 RemoteDesktopKeyboard::~RemoteDesktopKeyboard() {

@@ -15,19 +15,22 @@ namespace velquin {
 
 // A keyboard-only session of the desktop's RemoteDesktop portal, through which key symbols are
 // typed into the window that has the keyboard focus: KDE starts it without asking, GNOME asks
-// the user once and, with the restore token kept, not again. Started at once and asynchronously:
-// keys can be sent once it is ready. Main thread.
+// the user first and, where the portal keeps the restore token, not again. Started
+// asynchronously: keys can be sent once it is ready. Main thread.
 class RemoteDesktopKeyboard final : public QObject {
     Q_OBJECT
 
 public:
-    enum class State { starting, ready, refused, failed };
+    enum class State { idle, starting, ready, refused, failed };
 
     // `restoreToken`: the token a former session left, or empty. `keepToken` is called with each
     // new token, to be kept privately for the next start; it is never logged.
     RemoteDesktopKeyboard(Log& log, QDBusConnection sessionBus, std::string restoreToken,
                           std::function<void(const std::string&)> keepToken);
     ~RemoteDesktopKeyboard() override;
+
+    // Asks the portal for the session (once: later calls do nothing).
+    void start();
 
     // Whether the session bus has the RemoteDesktop portal with a keyboard to offer.
     static bool offered(QDBusConnection sessionBus);
@@ -53,7 +56,7 @@ private:
     QDBusConnection bus_;
     std::string restoreToken_;
     std::function<void(const std::string&)> keepToken_;
-    State state_ = State::starting;
+    State state_ = State::idle;
     Step step_ = Step::createSession;
     QString requestPath_;
     QString sessionPath_;

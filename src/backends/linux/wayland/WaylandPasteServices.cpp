@@ -44,6 +44,12 @@ void keepToken(Log& log, const std::filesystem::path& file, const std::string& t
     }
 }
 
+bool desktopStartsWithoutAsking() {
+    const char* desktops = std::getenv("XDG_CURRENT_DESKTOP");
+    return desktops != nullptr &&
+           QString::fromUtf8(desktops).split(QLatin1Char(':')).contains(QStringLiteral("KDE"));
+}
+
 std::vector<std::string> interfacesOf(const WaylandClientConnection& connection) {
     std::vector<std::string> interfaces;
     for (const auto& global : connection.globals()) {
@@ -90,21 +96,26 @@ WaylandPasteServices openWaylandPasteServices(Log& log, QDBusConnection sessionB
             log.write("The paste keystroke is typed through the compositor's virtual keyboard");
         }
         break;
-    case KeyPosterMeans::remoteDesktopPortal:
-        services.keyEventPoster = std::make_unique<PortalKeyEventPoster>(
-            log,
-            std::make_unique<RemoteDesktopKeyboard>(
-                log, sessionBus, readToken(restoreTokenFile),
-                [&log, restoreTokenFile](const std::string& token) {
-                    keepToken(log, restoreTokenFile, token);
-                }),
-            focused);
+    case KeyPosterMeans::remoteDesktopPortal: {
+        auto keyboard = std::make_unique<RemoteDesktopKeyboard>(
+            log, sessionBus, readToken(restoreTokenFile),
+            [&log, restoreTokenFile](const std::string& token) {
+                keepToken(log, restoreTokenFile, token);
+            });
+        // KDE starts the session without asking: ready before the first paste. A desktop that
+        // asks the user (GNOME) is asked when a paste first needs the keystroke.
+        if (desktopStartsWithoutAsking()) {
+            keyboard->start();
+        }
+        services.keyEventPoster =
+            std::make_unique<PortalKeyEventPoster>(log, std::move(keyboard), focused);
         log.write("The paste keystroke is typed through the RemoteDesktop portal");
         if (!RemoteDesktopKeyboard::keepsPermission(sessionBus)) {
             log.write("The RemoteDesktop portal keeps no permission: a desktop that asks for the "
-                      "keyboard (GNOME) asks at each start");
+                      "keyboard (GNOME) asks again in each run");
         }
         break;
+    }
     case KeyPosterMeans::xtest:
         break;
     }

@@ -313,6 +313,7 @@ std::unique_ptr<RemoteDesktopKeyboard> startedKeyboard(Log& log, const std::stri
     auto keyboard = std::make_unique<RemoteDesktopKeyboard>(
         log, QDBusConnection::sessionBus(), token,
         [&kept](const std::string& newToken) { kept = newToken; });
+    keyboard->start();
     QProcess user;
     if (consent) {
         user.start(QStringLiteral("python3"), {QStringLiteral(VELQUIN_PORTAL_CONSENT)});
