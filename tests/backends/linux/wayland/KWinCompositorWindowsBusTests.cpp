@@ -33,9 +33,9 @@ QString wellFormed(int request) {
 
 class KWinStandIn final : public QDBusVirtualObject {
 public:
-    explicit KWinStandIn(const std::string& address)
-        : bus_(QDBusConnection::connectToBus(QString::fromStdString(address),
-                                             QStringLiteral("kwin"))) {
+    KWinStandIn(const std::string& address, QString name)
+        : name_(std::move(name))
+        , bus_(QDBusConnection::connectToBus(QString::fromStdString(address), name_)) {
         bus_.registerVirtualObject(QStringLiteral("/"), this, QDBusConnection::SubPath);
         bus_.registerService(QStringLiteral("org.kde.KWin"));
         thread_.start();
@@ -45,7 +45,7 @@ public:
         bus_.unregisterObject(QStringLiteral("/"), QDBusConnection::UnregisterTree);
         thread_.quit();
         thread_.wait();
-        QDBusConnection::disconnectFromBus(QStringLiteral("kwin"));
+        QDBusConnection::disconnectFromBus(name_);
     }
 
     void setAnswer(std::function<QString(int)> answer) {
@@ -116,6 +116,7 @@ private:
     }
 
     QThread thread_;
+    QString name_;
     QDBusConnection bus_;
     QString velquin_;
     mutable std::mutex mutex_;
@@ -134,7 +135,7 @@ protected:
     TestDisplay display_;
     TestSessionBus sessionBus_{display_};
     TemporaryDirectory runtime_;
-    KWinStandIn kwin_{sessionBus_.address()};
+    std::optional<KWinStandIn> kwin_{std::in_place, sessionBus_.address(), QStringLiteral("kwin")};
     QDBusConnection bus_ = QDBusConnection::connectToBus(
         QString::fromStdString(sessionBus_.address()), QStringLiteral("velquin"));
 };
@@ -145,11 +146,11 @@ TEST_F(KWinCompositorWindowsBus, LoadsAPrivateScriptAndUnloadsItWhenDone) {
         const CompositorAnswer answer = source.scene();
         ASSERT_TRUE(std::holds_alternative<CompositorScene>(answer));
         EXPECT_EQ(std::get<CompositorScene>(answer).pointer, (Point{5, 6}));
-        EXPECT_EQ(kwin_.scriptMode(), 0600u);
-        EXPECT_FALSE(std::filesystem::exists(kwin_.scriptFile())) << "left once KWin read it";
-        EXPECT_EQ(kwin_.unloads(), 1) << "a script left by an earlier Velquin is unloaded first";
+        EXPECT_EQ(kwin_->scriptMode(), 0600u);
+        EXPECT_FALSE(std::filesystem::exists(kwin_->scriptFile())) << "left once KWin read it";
+        EXPECT_EQ(kwin_->unloads(), 1) << "a script left by an earlier Velquin is unloaded first";
     }
-    EXPECT_EQ(kwin_.unloads(), 2);
+    EXPECT_EQ(kwin_->unloads(), 2);
 }
 
 TEST_F(KWinCompositorWindowsBus, RefusesMalformedAndOversizedAnswersAndKeepsServing) {
@@ -171,7 +172,7 @@ TEST_F(KWinCompositorWindowsBus, RefusesMalformedAndOversizedAnswersAndKeepsServ
         {"well-formed", wellFormed, std::nullopt},
     };
     for (const auto& each : cases) {
-        kwin_.setAnswer(each.answer);
+        kwin_->setAnswer(each.answer);
         const CompositorAnswer answer = source.scene();
         if (each.failure) {
             ASSERT_TRUE(std::holds_alternative<CompositorFailure>(answer)) << each.why;
@@ -184,7 +185,7 @@ TEST_F(KWinCompositorWindowsBus, RefusesMalformedAndOversizedAnswersAndKeepsServ
 
 TEST_F(KWinCompositorWindowsBus, AnAnswerToAnotherRequestIsNoAnswer) {
     KWinCompositorWindows source(bus_, runtime_.path().string(), 300ms);
-    kwin_.setAnswer([](int request) {
+    kwin_->setAnswer([](int request) {
         return QStringLiteral(R"({"request": %1, "windows": []})").arg(request + 1);
     });
     const CompositorAnswer answer = source.scene();
@@ -208,6 +209,17 @@ TEST_F(KWinCompositorWindowsBus, RefusesCallsFromAnyoneButKWin) {
     const CompositorAnswer answer = source.scene();
     ASSERT_TRUE(std::holds_alternative<CompositorScene>(answer));
     EXPECT_EQ(std::get<CompositorScene>(answer).pointer, (Point{5, 6}));
+}
+
+TEST_F(KWinCompositorWindowsBus, ServesFromTheNextKWinAtTheFirstRequest) {
+    KWinCompositorWindows source(bus_, runtime_.path().string(), 2000ms);
+    ASSERT_TRUE(std::holds_alternative<CompositorScene>(source.scene()));
+    // KWin ends with the script's call pending, and another takes its name.
+    kwin_.reset();
+    kwin_.emplace(sessionBus_.address(), QStringLiteral("next-kwin"));
+    ASSERT_TRUE(pumpUntil([&] { return !source.ready(); }, 5s)) << "the old KWin's call kept";
+    const CompositorAnswer answer = source.scene();
+    EXPECT_TRUE(std::holds_alternative<CompositorScene>(answer));
 }
 
 TEST_F(KWinCompositorWindowsBus, CannotServeWithoutARuntimeFolder) {
