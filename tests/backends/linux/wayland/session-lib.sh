@@ -104,3 +104,23 @@ session_start_accessibility() {
     fi
     export QT_ACCESSIBILITY=1
 }
+
+# session_end_strays FOLDER: ends what the session's programs started and left running in a
+# group of its own (an application that detached itself, say): the processes whose environment
+# names FOLDER as their session's.
+session_end_strays() {
+    local marker="WAYLAND_SESSION_DIR=$1" environ pid strays=()
+    for environ in /proc/[0-9]*/environ; do
+        pid="${environ#/proc/}"
+        pid="${pid%/environ}"
+        [ "$pid" != "$$" ] || continue
+        if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "$marker"; then
+            strays+=("$pid")
+        fi
+    done
+    [ "${#strays[@]}" -gt 0 ] || return 0
+    session_log "ending ${#strays[@]} processes left behind: ${strays[*]}"
+    kill -TERM "${strays[@]}" 2>/dev/null || true
+    sleep 1
+    kill -KILL "${strays[@]}" 2>/dev/null || true
+}

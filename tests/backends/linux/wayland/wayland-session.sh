@@ -148,6 +148,7 @@ finish() {
     while read -r pid name; do
         session_end_group "$pid"
     done < <(tac "$SESSION_DIR/pids" 2>/dev/null || true)
+    session_end_strays "$SESSION_DIR"
     if [ -z "$keep" ]; then
         rm -rf "$SESSION_DIR"
     else
