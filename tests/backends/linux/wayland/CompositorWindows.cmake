@@ -11,11 +11,16 @@ velquin_add_test(velquin_linux_wayland_compositor_windows_tests
 add_executable(velquin_linux_wayland_compositor_windows_desktop_tests CompositorWindowsDesktopTests.cpp)
 target_link_libraries(velquin_linux_wayland_compositor_windows_desktop_tests PRIVATE velquin_linux_wayland
     GTest::gtest)
+# The pointer is moved with KWin's fake input and mutter's RemoteDesktop session.
 target_compile_definitions(velquin_linux_wayland_compositor_windows_desktop_tests PRIVATE
-    VELQUIN_SHELL_EXTENSIONS="${VELQUIN_SHELL_EXTENSION_DIR}")
+    VELQUIN_SHELL_EXTENSIONS="${VELQUIN_SHELL_EXTENSION_DIR}"
+    VELQUIN_FAKE_INPUT="$<TARGET_FILE:velquin_fake_input>"
+    VELQUIN_GNOME_INPUT="${CMAKE_CURRENT_SOURCE_DIR}/gnome_input.py")
+add_dependencies(velquin_linux_wayland_compositor_windows_desktop_tests velquin_fake_input)
 foreach(compositor sway kwin)
     add_test(NAME wayland_compositor_windows_${compositor}
-        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland-session.sh ${compositor} --timeout 300 --
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland-session.sh ${compositor} --timeout 300
+            --trust $<TARGET_FILE:velquin_fake_input>=org_kde_kwin_fake_input --
             $<TARGET_FILE:velquin_linux_wayland_compositor_windows_desktop_tests>)
     set_tests_properties(wayland_compositor_windows_${compositor} PROPERTIES LABELS "wayland;desktop")
 endforeach()

@@ -134,6 +134,44 @@ TEST_F(CompositorWindowsDesktop, TellsTheNativeAndTheXWindowsAndThePointerWhereI
     }
 }
 
+// Moves the pointer with the input the compositor itself delivers; false where there is none.
+bool movePointer(std::string_view compositor, int x, int y) {
+    QProcess input;
+    if (compositor == "KWin") {
+        input.start(QStringLiteral(VELQUIN_FAKE_INPUT), {});
+        input.write(QStringLiteral("move %1 %2\n").arg(x).arg(y).toUtf8());
+        input.closeWriteChannel();
+    } else if (compositor == "GNOME Shell") {
+        input.start(QStringLiteral(VELQUIN_GNOME_INPUT),
+                    {QStringLiteral("move"), QString::number(x), QString::number(y)});
+    } else {
+        return false;
+    }
+    return input.waitForFinished(20000) && input.exitCode() == 0;
+}
+
+TEST_F(CompositorWindowsDesktop, ThePointerIsWhereTheCompositorPutIt) {
+    auto source = compositorWindowsForSession(bus_);
+    ASSERT_TRUE(source);
+    if (!source->tellsPointer()) {
+        GTEST_SKIP() << source->name() << " cannot tell the pointer";
+    }
+    for (const Point target : {Point{300, 200}, Point{1001, 650}}) {
+        ASSERT_TRUE(
+            movePointer(source->name(), static_cast<int>(target.x), static_cast<int>(target.y)));
+        std::optional<Point> told;
+        EXPECT_TRUE(pumpUntil(
+            [&] {
+                CompositorAnswer answer = source->scene();
+                const auto* scene = std::get_if<CompositorScene>(&answer);
+                told = scene ? scene->pointer : std::nullopt;
+                return told == target;
+            },
+            10000))
+            << "told " << (told ? told->x : -1) << "," << (told ? told->y : -1);
+    }
+}
+
 TEST_F(CompositorWindowsDesktop, KWinTakesAnswersOnlyFromKWinAndUnloadsItsScript) {
     auto source = compositorWindowsForSession(bus_);
     if (!source || source->name() != "KWin") {
