@@ -25,8 +25,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "at-spi2-core")
 # Translations go over HTTPS, verified against the system's certificate authorities; menus
 # find the icon only in a hicolor theme that has its index; emoji in a translation are drawn in
-# colour from a colour emoji font.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "ca-certificates, hicolor-icon-theme, fonts-noto-color-emoji")
+# colour from a colour emoji font; a Wayland session without XWayland needs Qt's Wayland
+# platform plugin, which Qt loads, so the package tools cannot see it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "ca-certificates, hicolor-icon-theme, fonts-noto-color-emoji, qt6-wayland")
 # The language pairs of the offline engine, and the extension that gives GNOME's top bar a tray.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS
     "apertium, apertium-eng-spa, apertium-eng-cat, gnome-shell-extension-appindicator")

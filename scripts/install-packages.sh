@@ -13,8 +13,9 @@ groups[build]="
     qt6-base-dev libatspi2.0-dev libx11-dev libx11-xcb-dev libxi-dev libxtst-dev libxfixes-dev
     libxcb-xinput-dev libxcb-xfixes0-dev libxcb-xtest0-dev libxcb-keysyms1-dev libxcb-xkb-dev
     libglib2.0-dev libicu-dev libfontconfig-dev libwayland-dev libwayland-bin libxkbcommon-dev"
-# Running it: the accessibility bus, and the certificate authorities its HTTPS requests trust.
-groups[run]="at-spi2-core ca-certificates"
+# Running it: the accessibility bus, the certificate authorities its HTTPS requests trust, and
+# Qt's Wayland platform plugin, on which it runs in a Wayland session without XWayland.
+groups[run]="at-spi2-core ca-certificates qt6-wayland"
 # The offline engine: Apertium with two language pairs.
 groups[offline]="apertium apertium-eng-spa apertium-eng-cat"
 # A throwaway desktop for the demo and the desktop tests: Xvfb, openbox, the buses, mousepad,
