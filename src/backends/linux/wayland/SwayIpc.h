@@ -22,7 +22,7 @@ std::optional<std::string> swayExchange(int socket, std::uint32_t type,
                                         std::chrono::steady_clock::time_point deadline,
                                         std::size_t maxReply);
 
-// A connected socket to sway at `path` (close-on-exec), or -1.
+// A connected socket to sway at `path` (non-blocking, close-on-exec), or -1.
 int swayConnect(const std::string& path);
 
 } // namespace velquin
