@@ -81,3 +81,45 @@ TEST(LinuxDesktopWordingTest, TheKeyIsAltAndTheLoginItemSaysWhatItDoes) {
 
 } // namespace
 } // namespace velquin
+
+namespace velquin {
+namespace {
+
+TEST(LinuxDesktopWordingTest, TheTextsSayWhatWorksInTheSession) {
+    struct Case {
+        LinuxSession session;
+        std::vector<std::u16string_view> said;
+        std::vector<std::u16string_view> notSaid;
+    };
+    const Case cases[] = {
+        {{SessionKind::x11, Compositor::none, "xcb"},
+         {u"XInput 2.2"},
+         {u"Wayland", u"GTK 4", u"--translate"}},
+        {{SessionKind::waylandWithXWayland, Compositor::kwin, "xcb"},
+         {u"In this Wayland session", u"GTK 3 and Qt applications and from X11 applications",
+          u"GTK 4", u"velquin --translate", u"KDE's System Settings", u"at-spi2-core"},
+         {u"XInput", u"X11 session"}},
+        {{SessionKind::waylandWithXWayland, Compositor::gnomeShell, "xcb"},
+         {u"GNOME's Settings"},
+         {u"X11 session"}},
+        {{SessionKind::waylandOnly, Compositor::sway, "wayland"},
+         {u"from GTK 3 and Qt applications.", u"sway's configuration"},
+         {u"X11 applications", u"XInput"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(sessionDescription(c.session));
+        const LinuxDesktopWording wording(c.session);
+        const auto texts =
+            wording.accessibilityAccessDirections() + u"\n" + wording.keyMonitorFailureAdvice();
+        EXPECT_TRUE(wording.accessibilityAccessDirections().starts_with(u"To do so"));
+        for (const auto said : c.said) {
+            EXPECT_NE(texts.find(said), std::u16string::npos) << toUtf8(said);
+        }
+        for (const auto notSaid : c.notSaid) {
+            EXPECT_EQ(texts.find(notSaid), std::u16string::npos) << toUtf8(notSaid);
+        }
+    }
+}
+
+} // namespace
+} // namespace velquin
