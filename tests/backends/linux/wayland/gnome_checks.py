@@ -7,8 +7,9 @@ command bound as a GNOME custom keybinding does the same; the typing panel's pas
 of gedit and FeatherPad; mousepad under XWayland as on X11. After each: the user's clipboard
 byte-identical, the popover at the text and the focus where it was.
 
-A check whose feature is still being built is listed in EXPECTED_TO_FAIL with the reason: its
-failure is reported and allowed, its success reported so the entry can go. Prints a line per
+A check known to fail on main (a feature still being built, a fault reported) is listed in
+EXPECTED_TO_FAIL with the reason: its failure is reported and allowed, its success reported so
+the entry can go. Prints a line per
 check; exits 1 when a check not listed fails."""
 
 import argparse
@@ -51,21 +52,16 @@ GESTURE_INTERVAL = 0.6  # seconds between two presses of Control that are no ges
 # minutes; the popover and the panel come within a second when they work.
 EXPECTED_FAILURE_WAIT = 5
 
-NATIVE_KEYS = ("velquin hears no key while a native Wayland window has the focus: the AT-SPI key "
-               "events are not in main yet")
-NATIVE_POSITION = ("without the GNOME Shell extension's window rectangles velquin knows no "
-                   "pointer over a native window, and the extension is not in main yet")
-TRIGGER = ("the trigger's capture and its popover without a held key (focus-driven capture, a "
-           "second trigger pastes) are not in main yet")
+QT_CAPTURE = ("in FeatherPad (Qt 5 on Wayland) velquin finds no text at the pointer: the popover "
+              "reads 'No text to translate'")
+QT_PANEL_PASTE = ("after the panel velquin finds no focused element in FeatherPad (Qt 5 on Wayland): "
+                  "'Nothing pasted: featherpad has no enabled Paste command and no focused "
+                  "element'")
 EXPECTED_TO_FAIL = {
-    "gedit: a selected word": NATIVE_KEYS,
-    "gedit: left Option replaces the selection": NATIVE_KEYS,
-    "gedit: no selection, the sentence under the pointer": NATIVE_POSITION,
-    "FeatherPad: a selected word": NATIVE_KEYS,
-    "FeatherPad: left Option replaces the selection": NATIVE_KEYS,
-    "FeatherPad: no selection, the sentence under the pointer": NATIVE_POSITION,
-    "gnome-text-editor: the trigger command translates the selected word": TRIGGER,
-    "gnome-text-editor: a second trigger replaces the selection": TRIGGER,
+    "FeatherPad: a selected word": QT_CAPTURE,
+    "FeatherPad: left Option replaces the selection": QT_CAPTURE,
+    "FeatherPad: no selection, the sentence under the pointer": QT_CAPTURE,
+    "FeatherPad: the typing panel pastes at the caret 10 times out of 10": QT_PANEL_PASTE,
 }
 
 

@@ -4,13 +4,15 @@
 # (GTK 3), FeatherPad (Qt 5 on Wayland) and gnome-text-editor (GTK 4), and mousepad under
 # XWayland, each showing a text; runs gnome_checks.py there with mutter's own input.
 # Usage (as root): run-gnome-test.sh VELQUIN_BINARY CLIPBOARD_OWNER_BINARY OUTPUT_FOLDER
-#                                    [GNOME_SHELL_EXTENSION_FOLDER]
+#                                    [GNOME_SHELL_EXTENSION_FOLDER [gnome_checks.py's OPTIONS]]
+# e.g. the typing panel's checks alone, by hand: ... EXTENSION --only 'German|typing panel'.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 text="Hello world. Velquin translates the text under the pointer."
 
 in_session() {
     local velquin="$1" owner="$2" output="$3"
+    shift 3
     export DESKTOP_DIR="$GNOME_SESSION_DIR" DESKTOP_LOGS="$GNOME_SESSION_DIR/logs"
     source "$here/../../../../scripts/desktop/lib.sh"
     # The session ends what is started here; the folder is the session's.
@@ -34,7 +36,7 @@ sys.exit(not any(app is not None and app.name == sys.argv[1]
     "$DESKTOP_PYTHON" "$here/gnome_checks.py" --velquin "$velquin" --pid "$(desktop_pid velquin)" \
         --preferences "$XDG_CONFIG_HOME/velquin/preferences.json" \
         --log "$DESKTOP_LOGS/velquin.log" --endpoint-log "$DESKTOP_LOGS/endpoint.log" \
-        --clipboard-owner "$owner" --output "$output"
+        --clipboard-owner "$owner" --output "$output" "$@"
 }
 
 if [ "${1:-}" = "--in-session" ]; then
@@ -42,7 +44,7 @@ if [ "${1:-}" = "--in-session" ]; then
     in_session "$@"
     exit
 fi
-[ "$#" -ge 3 ] || { sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+[ "$#" -ge 3 ] || { sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
 user=velquin-gnome
 mkdir -p "$3"
 id "$user" >/dev/null 2>&1 || useradd --create-home "$user"
@@ -51,4 +53,4 @@ extension=()
 [ -z "${4:-}" ] || extension=(--extension "$4")
 "$here/gnome-session.sh" --user "$user" --timeout 200 "${extension[@]+"${extension[@]}"}" -- \
     "$here/run-gnome-test.sh" --in-session "$(realpath "$1")" "$(realpath "$2")" \
-    "$(realpath "$3")"
+    "$(realpath "$3")" "${@:5}"
