@@ -49,6 +49,8 @@
 #include "backends/linux/system/XdgPaths.h"
 #include "backends/linux/wayland/CompositorChoice.h"
 #include "backends/linux/wayland/CompositorPointerLocation.h"
+#include "backends/linux/wayland/WaylandClipboardHandover.h"
+#include "backends/linux/wayland/WaylandPasteServices.h"
 #include "backends/linux/x11/X11KeyEvents.h"
 #include "backends/linux/x11/XTestKeyEventPoster.h"
 #include "capture/AccessibilityTextCapture.h"
@@ -147,14 +149,26 @@ int main(int argc, char** argv) {
     CompositorPointerLocation compositorPointer(compositor.get(), caretPointer);
     PointerLocation& pointer =
         session->isWayland() ? static_cast<PointerLocation&>(compositorPointer) : qtPointer;
-    // Where the display has no clipboard or no XTest, captures fall back to the elements' texts.
+    // Where the compositor offers them, the clipboard without the focus (data control: sway,
+    // KWin) and the paste keystroke into native windows (virtual keyboard: sway; RemoteDesktop
+    // portal: KDE, GNOME); X11's serve elsewhere. Where the display has no clipboard or no XTest
+    // either, captures fall back to the elements' texts.
+    WaylandPasteServices waylandPaste;
+    if (session->isWayland()) {
+        waylandPaste = openWaylandPasteServices(
+            log, QDBusConnection::sessionBus(), remoteDesktopTokenPath(),
+            compositor ? focusedProcessFrom(*compositor) : FocusedProcess{});
+    }
     EmptyPasteboard noPasteboard;
-    const auto clipboard = QtPasteboard::open(log);
-    Pasteboard& pasteboard = clipboard ? static_cast<Pasteboard&>(*clipboard) : noPasteboard;
+    const auto clipboard = waylandPaste.pasteboard ? nullptr : QtPasteboard::open(log);
+    Pasteboard& pasteboard = waylandPaste.pasteboard ? *waylandPaste.pasteboard
+                             : clipboard             ? static_cast<Pasteboard&>(*clipboard)
+                                                     : noPasteboard;
     NoKeyEventPoster noKeyEventPoster;
     const auto xtestPoster = XTestKeyEventPoster::open(log, "");
-    KeyEventPoster& keyEventPoster =
-        xtestPoster ? static_cast<KeyEventPoster&>(*xtestPoster) : noKeyEventPoster;
+    KeyEventPoster& keyEventPoster = waylandPaste.keyEventPoster ? *waylandPaste.keyEventPoster
+                                     : xtestPoster ? static_cast<KeyEventPoster&>(*xtestPoster)
+                                                   : noKeyEventPoster;
     X11KeyEvents x11KeyEvents(log, "", allSettings.desktop.fnKey);
     AtspiProcessTrust processTrust(log, QDBusConnection::sessionBus(), session->kind,
                                    SessionDisplays::fromEnvironment());
@@ -267,14 +281,16 @@ int main(int argc, char** argv) {
         }
     });
     velquin.run();
-    // Velquin owns the CLIPBOARD after putting back what another application had copied; it
+    // Velquin owns the clipboard after putting back what another application had copied; it
     // must not empty when Velquin exits.
-    if (clipboard) {
-        const auto executable = runningExecutable();
-        handOverClipboardBeforeExit(
-            log, {executable ? executable->parent_path() / "velquin-clipboard-keeper"
-                             : std::filesystem::path(),
-                  std::chrono::hours(24)});
+    const auto executable = runningExecutable();
+    const ClipboardKeeper keeper{executable ? executable->parent_path() / "velquin-clipboard-keeper"
+                                            : std::filesystem::path(),
+                                 std::chrono::hours(24)};
+    if (waylandPaste.pasteboard) {
+        handOverWaylandClipboardBeforeExit(log, keeper, *waylandPaste.pasteboard);
+    } else if (clipboard) {
+        handOverClipboardBeforeExit(log, keeper);
     }
     return 0;
 }
