@@ -110,9 +110,9 @@ WaylandPasteServices openWaylandPasteServices(Log& log, QDBusConnection sessionB
         services.keyEventPoster =
             std::make_unique<PortalKeyEventPoster>(log, std::move(keyboard), focused);
         log.write("The paste keystroke is typed through the RemoteDesktop portal");
-        if (!RemoteDesktopKeyboard::keepsPermission(sessionBus)) {
-            log.write("The RemoteDesktop portal keeps no permission: a desktop that asks for the "
-                      "keyboard (GNOME) asks again in each run");
+        if (!desktopStartsWithoutAsking() && !RemoteDesktopKeyboard::keepsPermission(sessionBus)) {
+            log.write("The RemoteDesktop portal keeps no permission: the desktop asks for the "
+                      "keyboard again in each run, when a paste first needs the keystroke");
         }
         break;
     }
