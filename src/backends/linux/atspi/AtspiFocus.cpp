@@ -60,12 +60,21 @@ AccessibleRef applicationOfPid(int pid, int ownPid) {
     if (pid == ownPid) {
         return {};
     }
+    // A Qt application that loads GNOME's platform theme is on the bus twice, once as GTK with
+    // no window: the one that shows windows is meant.
+    AccessibleRef windowless;
     for (auto& application : otherApplications(ownPid)) {
-        if (processIdOf(application.get()) == pid) {
+        if (processIdOf(application.get()) != pid) {
+            continue;
+        }
+        if (childCountOf(application.get()).value_or(0) > 0) {
             return std::move(application);
         }
+        if (!windowless) {
+            windowless = std::move(application);
+        }
     }
-    return {};
+    return windowless;
 }
 
 AccessibleRef activeWindowOf(AtspiAccessible* application) {

@@ -75,6 +75,12 @@ ApplicationUnits nativeWindowUnits(const CompositorWindow& window, Size reported
                 content ? Point{content->x * match.scale, content->y * match.scale}
                         : Point{std::floor(extraWidth / 2), std::floor(extraHeight / 2)};
             deviceOrigin = {window.frame.origin.x - inset.x, window.frame.origin.y - inset.y};
+        } else if (extraWidth < -mismatchAllowed / 2 && extraHeight < -mismatchAllowed) {
+            // Less than the window: the client draws its own title bar above and even borders
+            // round the rest (Qt 5 where the compositor decorates nothing, mutter).
+            const double border = std::floor(-extraWidth / 2);
+            deviceOrigin = {window.frame.origin.x + border,
+                            window.frame.origin.y - extraHeight - border};
         }
     }
     return {match.scale, deviceOrigin, {0, 0}};

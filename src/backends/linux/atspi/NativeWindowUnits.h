@@ -38,7 +38,8 @@ enum class WindowOrigin { buffer, frame };
 // whose matching window reports `reportedSize`. Where a source could tell the frame only (buffer
 // equal to it, sway's) while the application reports more, the shadow lies around its contents:
 // `contentTopLeft` tells where they start in the window (the top left of its children), else the
-// shadow is taken as even all round.
+// shadow is taken as even all round; where it reports less, it draws its own title bar above
+// and borders as wide as the side ones below (Qt 5 under mutter).
 ApplicationUnits nativeWindowUnits(const CompositorWindow& window, Size reportedSize,
                                    const WindowMatch& match, WindowOrigin origin,
                                    const std::function<std::optional<Point>()>& contentTopLeft);

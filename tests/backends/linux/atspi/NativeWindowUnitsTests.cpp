@@ -25,6 +25,8 @@ const auto textEditor = window({{300, 200}, {700, 520}}, {{239, 145}, {822, 630}
 const auto textEditorAtScale2 = window({{600, 400}, {1400, 1040}}, {{478, 290}, {1644, 1260}});
 // FeatherPad (Qt 5) under the compositor's title bar, which lies outside its buffer.
 const auto featherPad = window({{400, 100}, {700, 530}}, {{400, 130}, {700, 500}});
+// FeatherPad under mutter, which decorates nothing: it draws a 30 px title bar and 3 px borders.
+const auto featherPadOwnTitle = window({{286, 110}, {706, 533}}, {{286, 110}, {706, 533}});
 const auto mousepad = window({{70, 70}, {700, 500}}, {{70, 70}, {700, 500}});
 
 constexpr auto fromBuffer = WindowOrigin::buffer;
@@ -51,6 +53,12 @@ TEST(NativeWindowUnitsTest, WindowRelativePositionsLandWhereTheCompositorDrawsTh
         // row).
         {"frame only", geditOnSway, {952, 799}, fromBuffer, {52, 70}, {216, 73}, Point{26, 23}},
         {"frame only, no contents", geditOnSway, {952, 799}, fromBuffer, {52, 70}, {216, 70}},
+        {"Qt 5 with its own title bar",
+         featherPadOwnTitle,
+         {700, 500},
+         fromBuffer,
+         {4, 94},
+         {293, 234}},
         {"no shadow", mousepad, {700, 500}, fromBuffer, {3, 29}, {73, 99}},
     };
     for (const auto& [what, compositorWindow, reported, origin, local, global, content] : cases) {

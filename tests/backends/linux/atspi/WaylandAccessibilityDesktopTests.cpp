@@ -10,11 +10,13 @@
 #include "backends/linux/atspi/AtspiTreeWalk.h"
 #include "backends/linux/atspi/CaretPointerLocation.h"
 #include "backends/linux/atspi/HitTestGeometry.h"
+#include "backends/linux/wayland/CompositorChoice.h"
 #include "backends/sim/SimDesktop.h"
 #include "capture/AccessibilityManager.h"
 #include "capture/CharacterSets.h"
 #include "platform/services/Text.h"
 
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QRasterWindow>
 #include <chrono>
@@ -415,6 +417,136 @@ TEST_F(WaylandAccessibilityDesktopTest, AWindowOfOurOwnInFrontLeavesTheFocusWith
         patience));
     double meanwhile = 0;
     EXPECT_EQ(focusedCapture(*focusDriven_, meanwhile), u"Sentence two is here.");
+}
+
+// In a KWin or GNOME Shell session, the compositor's own list, whose buffers hold the shadows the
+// clients draw: each editor, checked while it is the newest window and so on top, where its
+// toolkit draws its first character (GTK 3 and Qt from the buffer's corner, GTK 4 from the
+// frame's).
+std::string describeScene(const CompositorAnswer& answer) {
+    const auto* scene = std::get_if<CompositorScene>(&answer);
+    if (scene == nullptr) {
+        return "no scene: " + std::string(describe(std::get<CompositorFailure>(answer)));
+    }
+    std::string text = "windows, top first:";
+    for (const auto& window : scene->windows) {
+        text += " pid " + std::to_string(window.pid) + (window.active ? " (active)" : "");
+    }
+    return text;
+}
+
+class CompositorListDesktopTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (std::getenv("SWAYSOCK") != nullptr || std::getenv("WAYLAND_DISPLAY") == nullptr) {
+            return;
+        }
+        static int argc = 1;
+        static char name[] = "velquin-tests";
+        static char* argv[] = {name, nullptr};
+        application_ = std::make_unique<QGuiApplication>(argc, argv);
+        windows_ = compositorWindowsForSession(QDBusConnection::sessionBus());
+        if (windows_) {
+            accessibility_ = std::make_unique<AtspiAccessibility>("", windows_.get(), false);
+        }
+    }
+    static void TearDownTestSuite() {
+        accessibility_.reset();
+        windows_.reset();
+        application_.reset();
+    }
+    void SetUp() override {
+        if (!accessibility_) {
+            GTEST_SKIP() << "not in a KWin or GNOME Shell session";
+        }
+    }
+
+    static inline std::unique_ptr<QGuiApplication> application_;
+    static inline std::unique_ptr<CompositorWindows> windows_;
+    static inline std::unique_ptr<AtspiAccessibility> accessibility_;
+};
+
+TEST_F(CompositorListDesktopTest, TheElementAndCharacterUnderAPointOfEachNativeWindow) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("velquin-compositor-list-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::vector<std::unique_ptr<ChildProcess>> running;
+    for (const auto& editor : editors) {
+        SCOPED_TRACE(editor.program);
+        const auto file = folder / (std::string(editor.program) + ".txt");
+        std::ofstream(file) << document;
+        running.push_back(std::make_unique<ChildProcess>(
+            std::vector<std::string>{editor.program, file.string()},
+            std::map<std::string, std::string>{{"GDK_BACKEND", "wayland"},
+                                               {"QT_QPA_PLATFORM", "wayland"},
+                                               {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
+                                               {"GSETTINGS_BACKEND", "memory"}},
+            300s));
+        AccessibleRef application;
+        AccessibleRef text;
+        std::optional<CompositorWindow> window;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                for (auto& candidate : otherApplications(getpid())) {
+                    const auto pid = processIdOf(candidate.get()).value_or(0);
+                    std::string command;
+                    std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/comm"), command);
+                    if (std::string(editor.program).substr(0, 15) != command) {
+                        continue;
+                    }
+                    text = documentText(candidate.get());
+                    auto scene = windows_->scene();
+                    const auto* shown = std::get_if<CompositorScene>(&scene);
+                    // The newest window is active, and on top.
+                    for (const auto& listed :
+                         shown != nullptr ? shown->windows : std::vector<CompositorWindow>{}) {
+                        if (text && listed.pid == pid && listed.active) {
+                            application = candidate;
+                            window = listed;
+                            return true;
+                        }
+                    }
+                }
+                return false;
+            },
+            patience))
+            << describeScene(windows_->scene());
+        const auto first = characterWindowExtents(text.get(), 0);
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(window);
+        const Rect& from =
+            TreeWalk(application.get()).windowRelative() ? window->frame : window->buffer;
+        // Where the compositor decorates nothing (mutter), Qt 5 draws its own title bar, 30 px
+        // with its 3 px border, inside its buffer, and counts from below it.
+        const auto windows = childrenOf(application.get()).value_or(std::vector<AccessibleRef>{});
+        const auto reported = windows.empty() ? std::nullopt : extentsOf(windows.front().get());
+        const bool ownTitleBar = std::string_view(editor.program) == "featherpad" && reported &&
+                                 window->buffer.size.height > reported->size.height + 3;
+        const Point decoration = ownTitleBar ? Point{3, 30} : Point{0, 0};
+        const Point onFirst{from.origin.x + decoration.x + first->origin.x + first->size.width / 2,
+                            from.origin.y + decoration.y + first->origin.y +
+                                first->size.height / 2};
+        const Point onSecond{onFirst.x, onFirst.y + first->size.height};
+
+        const auto systemWide = accessibility_->createSystemWide();
+        const auto start = SteadyClock::now();
+        const auto element = systemWide.copyElementAtPosition(static_cast<float>(onFirst.x),
+                                                              static_cast<float>(onFirst.y));
+        const double hitTest = millisecondsSince(start);
+        ASSERT_TRUE(element);
+        EXPECT_NE(valueOf(*element).find(u"Sentence one"), std::u16string::npos);
+        if (std::string_view(editor.program) != "featherpad") {
+            EXPECT_EQ(sentenceAt(*element, onFirst), u"Sentence one is short.");
+            const auto below = systemWide.copyElementAtPosition(static_cast<float>(onSecond.x),
+                                                                static_cast<float>(onSecond.y));
+            ASSERT_TRUE(below);
+            EXPECT_EQ(sentenceAt(*below, onSecond), u"Sentence two is here.");
+        }
+        std::cout << editor.program << " in " << windows_->name() << "'s list: frame "
+                  << window->frame.origin.x << "," << window->frame.origin.y << " buffer "
+                  << window->buffer.origin.x << "," << window->buffer.origin.y
+                  << ", element at a point " << hitTest << " ms\n";
+    }
 }
 
 } // namespace
