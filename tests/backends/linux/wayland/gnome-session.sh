@@ -24,7 +24,12 @@
 # Mutter 43 takes the lowest two free X display numbers itself (one for X clients, one for its own
 # services); DISPLAY names the first.
 #
-# Trying things by hand, e.g.:  gnome-session.sh -- bash -i
+# The same variables, as export lines, are in $GNOME_SESSION_DIR/environment, for joining the
+# session from another shell as its user (its processes see other pids than the session's).
+# Trying things by hand, e.g.:
+#   gnome-session.sh -- bash -i
+#   gnome-session.sh --keep -- sleep 900 &
+#   runuser -u vq-g -- bash -c '. /tmp/vq-g-gnome.*/environment && gedit'
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -216,6 +221,13 @@ inside() {
     wait_until 30 "the input service" desktop_bus_has "$GNOME_SESSION_INPUT"
     desktop_spawn media-keys /usr/libexec/gsd-media-keys
     wait_until 30 "gsd-media-keys" desktop_bus_has org.gnome.SettingsDaemon.MediaKeys
+    local name
+    for name in HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_RUNTIME_DIR \
+        XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION XDG_SESSION_TYPE \
+        DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS WAYLAND_DISPLAY DISPLAY XAUTHORITY \
+        QT_ACCESSIBILITY GNOME_SESSION_DIR GNOME_SESSION_INPUT; do
+        printf 'export %s=%q\n' "$name" "${!name}"
+    done >"$DESKTOP_DIR/environment"
     session_log "GNOME Shell on $WAYLAND_DISPLAY and $DISPLAY, ready in $((SECONDS - started)) s;" \
         "files in $DESKTOP_DIR"
 
