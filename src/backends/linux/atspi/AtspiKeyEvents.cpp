@@ -1,5 +1,6 @@
 #include "backends/linux/atspi/AtspiKeyEvents.h"
 
+#include "backends/linux/atspi/AccessibilityBusWatch.h"
 #include "backends/linux/atspi/AtspiAccessibility.h"
 #include "backends/linux/atspi/AtspiKeyStroke.h"
 
@@ -30,7 +31,11 @@ private:
 };
 
 AtspiKeyEvents::AtspiKeyEvents(Log& log)
-    : log_(log) {}
+    : log_(log)
+    , watch_(AccessibilityBusWatch::onSessionBus()) {
+    busCheck_.setInterval(1000);
+    QObject::connect(&busCheck_, &QTimer::timeout, [this] { followTheBus(); });
+}
 
 AtspiKeyEvents::~AtspiKeyEvents() {
     stopListening();
@@ -56,10 +61,13 @@ bool AtspiKeyEvents::listen() {
     if (listener_ != nullptr) {
         return true;
     }
-    if (!joinAccessibilityBus()) {
+    // A bus that was absent at start may be there now (turned on when Velquin asked for it).
+    if (!joinAccessibilityBus() && !rejoinAccessibilityBus()) {
         log_.write("Cannot listen to keys over the accessibility bus: there is none");
         return false;
     }
+    busGeneration_ = accessibilityBusGeneration();
+    busCheck_.start();
     listener_ = atspi_device_listener_new(
         [](AtspiDeviceEvent* event, void* self) -> gboolean {
             if (event->type == ATSPI_KEY_PRESSED_EVENT || event->type == ATSPI_KEY_RELEASED_EVENT) {
@@ -94,14 +102,30 @@ bool AtspiKeyEvents::listen() {
 }
 
 void AtspiKeyEvents::stopListening() {
+    busCheck_.stop();
     if (listener_ == nullptr) {
         return;
     }
-    for (AtspiKeyMaskType state = 0; state < modifierStates; ++state) {
-        atspi_deregister_keystroke_listener(listener_, nullptr, state, pressesAndReleases, nullptr);
+    // A bus joined again has forgotten the registrations of the one before.
+    if (busGeneration_ == accessibilityBusGeneration()) {
+        for (AtspiKeyMaskType state = 0; state < modifierStates; ++state) {
+            atspi_deregister_keystroke_listener(listener_, nullptr, state, pressesAndReleases,
+                                                nullptr);
+        }
     }
     g_object_unref(listener_);
     listener_ = nullptr;
+}
+
+void AtspiKeyEvents::followTheBus() {
+    if (watch_ && watch_->takeNewOwner()) {
+        rejoinAccessibilityBus();
+    }
+    if (busGeneration_ != accessibilityBusGeneration()) {
+        log_.write("The accessibility bus started again: listening to its keys anew");
+        stopListening();
+        listen();
+    }
 }
 
 void AtspiKeyEvents::deliver(const KeyTransition& transition) {
