@@ -549,5 +549,37 @@ TEST_F(CompositorListDesktopTest, TheElementAndCharacterUnderAPointOfEachNativeW
     }
 }
 
+// An X client's window in the compositor's list is looked into through X, as in an X11 session:
+// an xterm, which is not on the bus, is itself the element there.
+TEST_F(CompositorListDesktopTest, AnXClientsWindowIsFoundThroughX) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no XWayland";
+    }
+    const ChildProcess xterm({"xterm", "-T", "Off the bus", "-e", "sleep", "300"}, {}, 300s);
+    std::optional<CompositorWindow> window;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            auto scene = windows_->scene();
+            const auto* shown = std::get_if<CompositorScene>(&scene);
+            for (const auto& listed :
+                 shown != nullptr ? shown->windows : std::vector<CompositorWindow>{}) {
+                if (listed.xwayland && listed.active && listed.frame.size.width > 1) {
+                    window = listed;
+                    return true;
+                }
+            }
+            return false;
+        },
+        patience));
+    const Point middle{window->frame.origin.x + window->frame.size.width / 2,
+                       window->frame.origin.y + window->frame.size.height / 2};
+    const auto element = accessibility_->createSystemWide().copyElementAtPosition(
+        static_cast<float>(middle.x), static_cast<float>(middle.y));
+    ASSERT_TRUE(element);
+    const auto title = element->copyAttributeValue(AXAttribute::title);
+    const auto* text = title ? title->get<std::u16string>() : nullptr;
+    EXPECT_EQ(text ? *text : u"", u"Off the bus");
+}
+
 } // namespace
 } // namespace velquin
