@@ -92,7 +92,9 @@ std::optional<AXUIElement> AtspiSystemWideElement::copyElementAtPosition(float x
         return std::nullopt;
     }
     // The pointer is not known, so the point is where the pointer location put the caret: what
-    // lies there is the focused element.
+    // lies there is the focused element, and the character there its caret. Answered here, the
+    // capture asks what it asks in any session (selection, else the sentence at the character
+    // under the point, else the texts) and never learns which drives it.
     if (sources_.focusForPointer) {
         return focusedElement();
     }
