@@ -345,6 +345,15 @@ TEST_F(WaylandAccessibilityDesktopTest, TheFocusedElementsSelectionElseTheSenten
         const auto searched = active ? focusedElementIn(active.get()) : AccessibleRef();
         const double search = millisecondsSince(searching);
         EXPECT_EQ(searched, started.text);
+        // The focused application as the product asks for it, with and without the focus
+        // standing in for the pointer.
+        for (auto* accessibility : {accessibility_.get(), focusDriven_.get()}) {
+            const auto application = accessibility->createSystemWide().copyAttributeValue(
+                AXAttribute::focusedApplication);
+            const auto* element = application ? application->get<AXUIElement>() : nullptr;
+            ASSERT_TRUE(element);
+            EXPECT_EQ(element->processIdentifier(), started.pid);
+        }
         const auto text =
             GObjectRef<AtspiText>::adopt(atspi_accessible_get_text_iface(started.text.get()));
         ASSERT_TRUE(text);
