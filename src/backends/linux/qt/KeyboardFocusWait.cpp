@@ -2,6 +2,7 @@
 
 #include "backends/linux/qt/Milliseconds.h"
 #include "backends/linux/x11/X11KeyboardFocus.h"
+#include "backends/linux/x11/X11WindowProperties.h"
 #include "backends/linux/x11/X11WindowTree.h"
 #include "backends/linux/x11/XcbConnection.h"
 #include "backends/linux/x11/XcbReply.h"
@@ -92,6 +93,27 @@ private:
     KeyboardFocusAtoms atoms_;
 };
 
+// Whether a window manager runs whose client list names no window of `pid`: the process shows
+// no window on this display (a native client of a Wayland compositor, say), so X cannot tell
+// where its keyboard focus is.
+bool managedWindowsNameNone(const XcbConnection& x11, const KeyboardFocusAtoms& atoms, int pid) {
+    if (atoms.netSupportingWmCheck == XCB_ATOM_NONE) {
+        return false;
+    }
+    const XcbReply<xcb_get_property_reply_t> check(
+        xcb_get_property_reply(x11.get(),
+                               xcb_get_property(x11.get(), 0, x11.root(),
+                                                atoms.netSupportingWmCheck, XCB_ATOM_WINDOW, 0, 1),
+                               nullptr));
+    if (!check || check->type != XCB_ATOM_WINDOW ||
+        xcb_get_property_value_length(check.get()) <= 0) {
+        return false;
+    }
+    const auto clients = clientList(x11);
+    return std::none_of(clients.begin(), clients.end(),
+                        [&](xcb_window_t client) { return windowPid(x11, client) == pid; });
+}
+
 } // namespace
 
 bool waitForKeyboardFocus(const std::string& displayName, int pid, double timeoutSeconds) {
@@ -102,7 +124,7 @@ bool waitForKeyboardFocus(const std::string& displayName, int pid, double timeou
         return false;
     }
     FocusWait wait(connection, root, static_cast<std::uint32_t>(pid));
-    if (wait.holds()) {
+    if (wait.holds() || managedWindowsNameNone(x11, keyboardFocusAtoms(connection), pid)) {
         return true;
     }
     if (QCoreApplication::instance() == nullptr || !(timeoutSeconds > 0)) {
