@@ -15,6 +15,8 @@ namespace {
 constexpr AtspiKeyMaskType modifierStates = 256;
 constexpr AtspiKeyEventMask pressesAndReleases =
     (1U << ATSPI_KEY_PRESSED_EVENT) | (1U << ATSPI_KEY_RELEASED_EVENT);
+// Measured: with no event listener on the bus, FeatherPad (Qt 5) on KWin tells no key at all.
+constexpr char eventOfInterest[] = "object:state-changed:focused";
 
 } // namespace
 
@@ -94,6 +96,9 @@ bool AtspiKeyEvents::listen() {
             g_error_free(error);
         }
     }
+    eventInterest_ = atspi_event_listener_new(
+        [](AtspiEvent* event, void*) { g_boxed_free(ATSPI_TYPE_EVENT, event); }, nullptr, nullptr);
+    atspi_event_listener_register(eventInterest_, eventOfInterest, nullptr);
     if (refused > 0) {
         log_.write("The accessibility bus answered " + std::to_string(refused) +
                    " of 256 key listener registrations with false");
@@ -112,7 +117,10 @@ void AtspiKeyEvents::stopListening() {
             atspi_deregister_keystroke_listener(listener_, nullptr, state, pressesAndReleases,
                                                 nullptr);
         }
+        atspi_event_listener_deregister(eventInterest_, eventOfInterest, nullptr);
     }
+    g_object_unref(eventInterest_);
+    eventInterest_ = nullptr;
     g_object_unref(listener_);
     listener_ = nullptr;
 }
