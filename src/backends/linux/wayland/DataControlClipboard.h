@@ -71,10 +71,8 @@ public:
     bool clear();
     // Called when another client's selection replaces this process's.
     void onSelectionLost(std::function<void()> handler) { lost_ = std::move(handler); }
-    // Reads of this process's data that are still being written.
-    std::size_t sendsUnderWay() const { return sends_.underWay(); }
 
-    // The protocol's events.
+    // The protocol's events, called by its listeners only.
     void offerAnnounced(zwlr_data_control_offer_v1* offer);
     void typeOffered(zwlr_data_control_offer_v1* offer, const char* mimeType);
     void selectionChanged(zwlr_data_control_offer_v1* offer);

@@ -42,7 +42,6 @@ public:
     void* bind(const wl_interface& interface, std::uint32_t version);
     // The first seat the compositor advertised; null when none.
     wl_seat* seat() const { return seat_; }
-    wl_display* display() const { return display_; }
 
     // Sends every request made so far; false when the connection has broken or the compositor
     // took nothing before `deadline`.
