@@ -52,17 +52,8 @@ GESTURE_INTERVAL = 0.6  # seconds between two presses of Control that are no ges
 # minutes; the popover and the panel come within a second when they work.
 EXPECTED_FAILURE_WAIT = 5
 
-QT_CAPTURE = ("in FeatherPad (Qt 5 on Wayland) velquin finds no text at the pointer: the popover "
-              "reads 'No text to translate'")
-QT_PANEL_PASTE = ("after the panel velquin finds no focused element in FeatherPad (Qt 5 on Wayland): "
-                  "'Nothing pasted: featherpad has no enabled Paste command and no focused "
-                  "element'")
-EXPECTED_TO_FAIL = {
-    "FeatherPad: a selected word": QT_CAPTURE,
-    "FeatherPad: left Option replaces the selection": QT_CAPTURE,
-    "FeatherPad: no selection, the sentence under the pointer": QT_CAPTURE,
-    "FeatherPad: the typing panel pastes at the caret 10 times out of 10": QT_PANEL_PASTE,
-}
+# {title: reason}; empty while every check passes on main.
+EXPECTED_TO_FAIL = {}
 
 
 def options():
