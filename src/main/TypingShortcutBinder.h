@@ -20,9 +20,6 @@ struct TypingShortcutBinder {
     std::unique_ptr<ShortcutBinder> binder;
     std::function<void()> rebind;
     std::function<std::optional<std::string>()> problem;
-    // The desktop ran `velquin --typing-panel`: the binding's action runs. Empty where the
-    // binder hears the shortcut itself.
-    std::function<void(const std::string& key)> commandRun;
 };
 
 // X11: passive grabs on the X display. A Wayland session: never a grab on XWayland, which the

@@ -18,8 +18,8 @@ std::string DesktopCommandShortcutBinder::problemFor(const std::string& storedNa
 }
 
 void DesktopCommandShortcutBinder::bindShortcutWithDefaultsKey(const std::string& key,
-                                                               std::function<void()> action) {
-    bindings_.push_back(Binding{key, std::move(action), {}});
+                                                               std::function<void()>) {
+    bindings_.push_back(Binding{key, {}});
     rebind();
 }
 
@@ -36,19 +36,6 @@ void DesktopCommandShortcutBinder::rebind() {
         log_.write(problemFor(binding.storedName));
     }
     reportBinding();
-}
-
-void DesktopCommandShortcutBinder::commandRun(const std::string& key) {
-    std::vector<std::function<void()>> actions;
-    for (const auto& binding : bindings_) {
-        if (binding.key == key) {
-            actions.push_back(binding.action);
-        }
-    }
-    // After the loop: an action may bind shortcuts.
-    for (const auto& action : actions) {
-        action();
-    }
 }
 
 std::optional<std::string> DesktopCommandShortcutBinder::bindingProblem() const {

@@ -13,8 +13,8 @@ namespace velquin {
 
 // Where the compositor gives keyboard shortcuts only to commands it runs itself (GNOME's custom
 // keybindings, sway's bindsym) and lets no client bind one: the shortcut is a command the user
-// binds in the desktop's settings, which reaches this Velquin over D-Bus, and `commandRun` then
-// runs the action. It grabs nothing (a grab on XWayland "succeeds" and never fires while the
+// binds in the desktop's settings, which reaches this Velquin over D-Bus and opens the panel
+// there. It grabs nothing (a grab on XWayland "succeeds" and never fires while the
 // compositor keeps the keys), so every binding reports that nothing is bound and why.
 // Main thread.
 class DesktopCommandShortcutBinder final : public ShortcutBinder {
@@ -30,8 +30,6 @@ public:
 
     // Reads the stored shortcuts again, for their names, and tells the observers.
     void rebind();
-    // The desktop ran the command: the actions bound under `key` run.
-    void commandRun(const std::string& key);
 
     // Why the stored shortcuts do not work by themselves, in words for the user.
     std::optional<std::string> bindingProblem() const;
@@ -39,7 +37,6 @@ public:
 private:
     struct Binding {
         std::string key;
-        std::function<void()> action;
         std::string storedName;
     };
 

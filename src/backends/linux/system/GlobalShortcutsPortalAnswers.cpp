@@ -35,7 +35,9 @@ ShortcutBinding portalBindingFrom(const PortalShortcutAnswers& answers) {
                                                  : "The shortcut " + answers.storedName;
     if (!answers.portalAnswered) {
         binding.problem = name + " could not be bound: the desktop's shortcuts portal did not " +
-                          "answer (" + answers.portalError + ")";
+                          "answer (" + answers.portalError +
+                          "); the command velquin --typing-panel, bound in the desktop's " +
+                          "settings, opens the panel too";
         return binding;
     }
     if (!answers.otherHolders.empty()) {
