@@ -116,11 +116,11 @@ def wait_for(condition, seconds=10):
     return condition()
 
 
-def screen_pixel(x, y):
-    """sway only: the pixel at x, y as grim captures it."""
-    ppm = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} 1x1", "-"], check=True,
+def screen_row(x, y, width):
+    """sway only: the pixels of a row of the screen as grim captures them, 3 bytes each."""
+    ppm = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} {width}x1", "-"], check=True,
                          capture_output=True).stdout
-    return tuple(ppm[-3:])
+    return ppm[-3 * width:]
 
 
 def kwin_input(commands):
@@ -202,8 +202,9 @@ def main():
                               f"{kind}: middle: exactly below the asked point")
             if kind == "sway":
                 # Where the outline leaves the corner, the editor shows through (not black).
-                corner = screen_pixel(left, bottom - 1)
+                corner = tuple(screen_row(left, bottom - 1, 1))
                 checks.expect(corner != (0, 0, 0), f"sway: {name}: its corner is not black")
+                shown_row = screen_row(left, top + height // 2, width)
             checks.expect(editor_has_focus(), f"{kind}: {name}: the editor keeps the focus")
             if name == "middle" and click(kind, left + width // 2, top + height // 2):
                 time.sleep(0.3)
@@ -211,6 +212,11 @@ def main():
                               f"{kind}: a click on the popover leaves the focus with the editor")
             probe.ask("hide")
             checks.expect(editor_has_focus(), f"{kind}: {name}: the editor has it after")
+            if kind == "sway":
+                # The screen shows it where X has it: its middle row changes as it goes.
+                checks.expect(wait_for(
+                    lambda: screen_row(left, top + height // 2, width) != shown_row, 5),
+                    f"sway: {name}: it showed on the screen where X has it")
 
         # Opened again, as the typing shortcut does: the previous input is selected and replaced.
         for opening in ("first", "second"):
