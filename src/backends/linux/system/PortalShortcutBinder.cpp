@@ -88,6 +88,8 @@ PortalShortcutBinder::PortalShortcutBinder(Log& log, PreferencesStore& preferenc
     qDBusRegisterMetaType<QList<PortalShortcut>>();
     bus_.connect(portalService, portalPath, portalInterface, QStringLiteral("Activated"), this,
                  SLOT(activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    bus_.connect(portalService, portalPath, portalInterface, QStringLiteral("ShortcutsChanged"),
+                 this, SLOT(shortcutsChanged(QDBusObjectPath)));
 }
 
 PortalShortcutBinder::~PortalShortcutBinder() {
@@ -268,6 +270,12 @@ void PortalShortcutBinder::activated(const QDBusObjectPath& session, const QStri
     log_.write("The desktop's shortcut for the typing panel was pressed");
     const auto action = action_;
     action();
+}
+
+void PortalShortcutBinder::shortcutsChanged(const QDBusObjectPath& session) {
+    if (!session_.isEmpty() && session.path() == session_) {
+        listShortcuts();
+    }
 }
 
 ShortcutBinding PortalShortcutBinder::bindingForKey(const std::string& key) const {

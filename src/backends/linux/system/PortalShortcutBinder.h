@@ -21,7 +21,8 @@ namespace velquin {
 // GlobalShortcuts; KDE Plasma's), where no client may grab keys: one session, whose
 // CreateSession carries the shortcut with its preferred trigger (KDE 5.27 registers only those),
 // then the triggers it lists. The desktop keeps the keys in its own settings from then on, so a
-// shortcut recorded later is asked for again but the desktop's keys win. An empty trigger, or
+// shortcut recorded later is asked for again but the desktop's keys win; keys changed there are
+// listed again when the portal says so. An empty trigger, or
 // keys that another of the desktop's shortcuts holds (KRunner's Alt+Space; the portal still
 // reports those, and they never fire), leave the action unbound and are told as the X11 binder
 // tells a taken shortcut. Activated runs the action once per press. Main thread.
@@ -51,6 +52,7 @@ private slots:
     void shortcutsListed(uint response, const QVariantMap& results);
     void activated(const QDBusObjectPath& session, const QString& id, qulonglong timestamp,
                    const QVariantMap& options);
+    void shortcutsChanged(const QDBusObjectPath& session);
 
 private:
     void createSession();
