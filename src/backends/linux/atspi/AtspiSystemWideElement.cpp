@@ -95,11 +95,17 @@ std::optional<AXUIElement> AtspiSystemWideElement::copyElementAtPosition(float x
     // lies there is the focused element, and the character there its caret. Answered here, the
     // capture asks what it asks in any session (selection, else the sentence at the character
     // under the point, else the texts) and never learns which drives it.
-    if (sources_.focusForPointer) {
-        return focusedElement();
-    }
     // The X server, the compositor and the applications count from the root window's origin.
     const Point point = rootPointOnThisDesktop({x, y});
+    if (sources_.focusForPointer) {
+        // Over an X client's window in front X knows the pointer, and what lies under it.
+        const auto scene = compositorScene(sources_);
+        const auto* active = scene ? activeWindowIn(*scene, ownPid_) : nullptr;
+        if (active != nullptr && active->xwayland && holds(active->frame, point)) {
+            return elementInX11WindowsAt(point);
+        }
+        return focusedElement();
+    }
     if (sources_.compositor == nullptr) {
         return elementInX11WindowsAt(point);
     }

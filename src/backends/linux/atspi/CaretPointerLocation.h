@@ -9,7 +9,8 @@ namespace velquin {
 // point the popover hangs below, by the rule of pointerlessPopoverPoint: just below the focused
 // element's caret where it can be placed, else the top centre of the free area of the focused
 // window's monitor, else of the main monitor. A native window's caret is placed by the
-// compositor's window list; an X client's by its own screen extents. Asked anew each time.
+// compositor's window list; an X client's by its own screen extents. Over an X client's window
+// in front, X's own pointer serves instead. Asked anew each time.
 class CaretPointerLocation final : public PointerLocation {
 public:
     CaretPointerLocation(AtspiWindowSources sources, int ownPid);
