@@ -5,14 +5,17 @@ over a selected word translates exactly the word, with nothing selected the sent
 pointer, and left Option replaces the selection; gnome-text-editor (GTK 4), where the trigger
 command bound as a GNOME custom keybinding does the same; the typing panel's pastes at the caret
 of gedit and FeatherPad; mousepad under XWayland as on X11. After each: the user's clipboard
-byte-identical, the popover at the text and the focus where it was.
+byte-identical, the popover at the text and the focus where it was. Without Velquin's extension
+(--without-extension) the capture is focus-driven: with nothing selected the sentence at the
+caret, and a native window's popover only within the screen; the typing panel is left out.
 
 A check known to fail on main (a feature still being built, a fault reported) is listed in
-EXPECTED_TO_FAIL with the reason: its failure is reported and allowed, its success reported so
-the entry can go. Prints a line per
-check; exits 1 when a check not listed fails."""
+EXPECTED_TO_FAIL (or EXPECTED_TO_FAIL_WITHOUT_EXTENSION) with the reason: its failure is reported
+and allowed, its success reported so the entry can go. Prints a line per check; exits 1 when a
+check not listed fails."""
 
 import argparse
+import json
 import os
 import re
 import signal
@@ -34,6 +37,7 @@ WAIT = scenarios.desktop_checks.WAIT
 TEXT = "Hello world. Velquin translates the text under the pointer."
 WORD = "world"
 SENTENCE = "Hello world."
+CARET_SENTENCE = "Velquin translates the text under the pointer."
 # name on the accessibility bus, where its window coordinates start
 NATIVE_EDITORS = {"gedit": BUFFER, "FeatherPad": QT_DECORATED}
 GTK4_EDITOR = ("gnome-text-editor", FRAME)
@@ -52,8 +56,13 @@ GESTURE_INTERVAL = 0.6  # seconds between two presses of Control that are no ges
 # minutes; the popover and the panel come within a second when they work.
 EXPECTED_FAILURE_WAIT = 5
 
-# {title: reason}; empty while every check passes on main.
+# {title: reason}, with Velquin's extension and without; empty while every check passes on main.
 EXPECTED_TO_FAIL = {}
+EXPECTED_TO_FAIL_WITHOUT_EXTENSION = {
+    "mousepad: no selection, the sentence under the pointer":
+        "without the extension velquin takes the caret's sentence in an XWayland window too, "
+        "where X11 tells the pointer",
+}
 
 
 def options():
@@ -66,6 +75,9 @@ def options():
     parser.add_argument("--clipboard-owner", required=True, help="the clipboard owner program")
     parser.add_argument("--output", required=True, help="folder for what shows a failure")
     parser.add_argument("--only", default="", help="runs only the checks whose title matches")
+    parser.add_argument("--without-extension", action="store_true",
+                        help="GNOME Shell runs without Velquin's extension: the capture is "
+                        "focus-driven and native windows' places are unknown")
     return parser.parse_args()
 
 
@@ -116,7 +128,8 @@ class Session(scenarios.Session):
             return
         print("== %s" % title, flush=True)
         self.log.mark()
-        reason = EXPECTED_TO_FAIL.get(title)
+        reason = (EXPECTED_TO_FAIL_WITHOUT_EXTENSION if self.options.without_extension
+                  else EXPECTED_TO_FAIL).get(title)
         try:
             scenario(expected_to_fail=reason is not None)
         except (CheckFailed, TimeoutError, gnome_shell.ShellError) as error:
@@ -186,8 +199,18 @@ class Session(scenarios.Session):
         passed("the popover reads %r" % wanted)
 
     def check_at_text(self, near):
+        """The popover lies near the text, or where the text's place is unknown (near None)
+        within the screen."""
         popover = self.popover()
         check(popover is not None, "gnome-shell shows no window of velquin's popover")
+        if near is None:
+            width, height = json.loads(gnome_shell.evaluate(
+                "[global.screen_width, global.screen_height]"))
+            px, py, pwidth, pheight = popover
+            check(px >= 0 and py >= 0 and px + pwidth <= width and py + pheight <= height,
+                  "the popover at %r is not within the %dx%d screen" % (popover, width, height))
+            passed("the popover at %r, within the screen" % (popover,))
+            return
         x, y, width, height = near
         px, py, pwidth, pheight = popover
         apart = max(px - (x + width), x - (px + pwidth), py - (y + height), y - (py + pheight), 0)
@@ -242,13 +265,19 @@ class EditorScenarios:
         self.session = session
         self.name = name
         self.editor = gnome_editors.WaylandEditor(name, origin, session.sink)
+        # Without the extension only X clients' windows have a known place.
+        self.placed = not session.options.without_extension or origin == SCREEN
 
     def run_all(self):
         self.session.run("%s: a selected word" % self.name, self.check_selected_word)
         self.session.run("%s: left Option replaces the selection" % self.name,
                          self.check_paste_over_selection)
-        self.session.run("%s: no selection, the sentence under the pointer" % self.name,
-                         self.check_sentence_under_pointer)
+        if self.placed:
+            self.session.run("%s: no selection, the sentence under the pointer" % self.name,
+                             self.check_sentence_under_pointer)
+        else:
+            self.session.run("%s: no selection, the sentence at the caret" % self.name,
+                             self.check_sentence_at_caret)
 
     def point_at_word(self):
         self.editor.bring_to_front()
@@ -260,7 +289,7 @@ class EditorScenarios:
         # A Control press within 0.4 s of a key or click before it would not start the gesture.
         time.sleep(GESTURE_INTERVAL)
         passed("%r selected in %s, pointer over it at %d,%d" % (WORD, self.name, x, y))
-        return self.editor.text_rect(start, start + len(WORD))
+        return self.editor.text_rect(start, start + len(WORD)) if self.placed else None
 
     def check_selected_word(self, expected_to_fail):
         with self.session.user_clipboard():
@@ -301,6 +330,22 @@ class EditorScenarios:
             self.session.gesture_until(translation(expected), self.editor.text_rect(0, 5),
                                        expected_to_fail=expected_to_fail)
             self.session.check_sent_alone(expected)
+            self.session.check_clipboard_kept("capturing the sentence")
+
+    def check_sentence_at_caret(self, expected_to_fail):
+        """Where the pointer is unknown the focused element's caret stands for it: the pointer
+        over the first sentence, the caret at the end of the second, the second is taken."""
+        self.editor.bring_to_front()
+        self.editor.clear_selection()
+        x, y = self.editor.character_point(2)
+        self.session.sink.move(x, y)
+        time.sleep(GESTURE_INTERVAL)
+        passed("nothing selected in %s, the caret after its second sentence, the pointer over "
+               "its first at %d,%d" % (self.name, x, y))
+        with self.session.user_clipboard():
+            self.session.gesture_until(translation(CARET_SENTENCE), None,
+                                       expected_to_fail=expected_to_fail)
+            self.session.check_sent_alone(CARET_SENTENCE)
             self.session.check_clipboard_kept("capturing the sentence")
 
     def check_reads(self, expected):
@@ -435,7 +480,8 @@ def main():
         EditorScenarios(session, name, origin).run_all()
     TriggerScenarios(session, *GTK4_EDITOR).run_all()
     EditorScenarios(session, *XWAYLAND_EDITOR).run_all()
-    TypingScenarios(session).run_all(NATIVE_EDITORS)
+    if not options_.without_extension:
+        TypingScenarios(session).run_all(NATIVE_EDITORS)
     return session.finish()
 
 
