@@ -24,8 +24,8 @@ std::optional<xcb_window_t> inputFocusClient(const XcbConnection& x11) {
     return window != XCB_NONE ? std::optional<xcb_window_t>(window) : std::nullopt;
 }
 
-// The window manager's active window; when there is none, or it is one of ours, the window with
-// the X input focus.
+} // namespace
+
 std::optional<FocusedClient> focusedClient(const XcbConnection& x11, int ownPid) {
     if (x11.get() == nullptr) {
         return std::nullopt;
@@ -40,8 +40,6 @@ std::optional<FocusedClient> focusedClient(const XcbConnection& x11, int ownPid)
     }
     return std::nullopt;
 }
-
-} // namespace
 
 std::vector<AccessibleRef> otherApplications(int ownPid) {
     const auto desktop = AccessibleRef::adopt(atspi_get_desktop(0));

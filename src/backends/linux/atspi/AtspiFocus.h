@@ -19,6 +19,10 @@ struct FocusedClient {
     int pid = 0;
 };
 
+// The window manager's active window; when there is none, or it is one of ours, the window with
+// the X input focus. None when neither names another process's window.
+std::optional<FocusedClient> focusedClient(const XcbConnection& x11, int ownPid);
+
 // Where the keyboard focus is: the window manager's active window, or when there is none or it
 // is one of ours, the window with the X input focus. Its application when that is on the bus;
 // else the window itself, whose program is not (xterm). Without either window, the application

@@ -1,6 +1,9 @@
 #include "backends/linux/atspi/AtspiSessionFocus.h"
 
 #include "backends/linux/atspi/AtspiFocusEvents.h"
+#include "backends/linux/atspi/HitTestGeometry.h"
+#include "backends/linux/x11/X11WindowStack.h"
+#include "backends/linux/x11/XcbReply.h"
 
 #include <variant>
 
@@ -106,6 +109,37 @@ KeyboardFocus sessionKeyboardFocus(const AtspiWindowSources& sources,
     return {application && processIdOf(application.get()) != ownPid ? std::move(application)
                                                                     : AccessibleRef(),
             std::nullopt};
+}
+
+bool focusedXClientHolds(const AtspiWindowSources& sources,
+                         const std::optional<CompositorScene>& scene, int ownPid, Point point) {
+    if (scene) {
+        const auto* active = activeWindowIn(*scene, ownPid);
+        return active != nullptr && active->xwayland && holds(active->frame, point);
+    }
+    const auto client =
+        sources.x11->get() != nullptr ? focusedClient(*sources.x11, ownPid) : std::nullopt;
+    if (!client) {
+        return false;
+    }
+    for (const auto& window : windowsAtPoint(*sources.x11, point)) {
+        if (window.pid != ownPid) {
+            return window.client == client->window;
+        }
+    }
+    return false;
+}
+
+std::optional<Point> xPointer(const XcbConnection& x11) {
+    xcb_connection_t* connection = x11.get();
+    if (connection == nullptr || x11.root() == XCB_NONE) {
+        return std::nullopt;
+    }
+    const auto reply =
+        replyTo(connection, xcb_query_pointer(connection, x11.root()), xcb_query_pointer_reply);
+    return reply ? std::optional<Point>(Point{static_cast<double>(reply->root_x),
+                                              static_cast<double>(reply->root_y)})
+                 : std::nullopt;
 }
 
 } // namespace velquin

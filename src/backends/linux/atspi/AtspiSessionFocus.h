@@ -23,4 +23,14 @@ std::optional<CompositorScene> compositorScene(const AtspiWindowSources& sources
 // that had it before, where a scene asked for earlier told it.
 const CompositorWindow* activeWindowIn(const CompositorScene& scene, int ownPid);
 
+// Whether the window with the keyboard focus is an X client's that lies in front at `point`
+// (the root's coordinates): over X clients' windows X follows the pointer and knows what lies
+// there. With the compositor's scene, its active window is an X client's holding the point;
+// without, X's focused client is the topmost of X's windows there.
+bool focusedXClientHolds(const AtspiWindowSources& sources,
+                         const std::optional<CompositorScene>& scene, int ownPid, Point point);
+
+// X's pointer on the root window; none without X.
+std::optional<Point> xPointer(const XcbConnection& x11);
+
 } // namespace velquin

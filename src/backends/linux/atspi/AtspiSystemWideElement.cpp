@@ -99,9 +99,7 @@ std::optional<AXUIElement> AtspiSystemWideElement::copyElementAtPosition(float x
     const Point point = rootPointOnThisDesktop({x, y});
     if (sources_.focusForPointer) {
         // Over an X client's window in front X knows the pointer, and what lies under it.
-        const auto scene = compositorScene(sources_);
-        const auto* active = scene ? activeWindowIn(*scene, ownPid_) : nullptr;
-        if (active != nullptr && active->xwayland && holds(active->frame, point)) {
+        if (focusedXClientHolds(sources_, compositorScene(sources_), ownPid_, point)) {
             return elementInX11WindowsAt(point);
         }
         return focusedElement();

@@ -4,12 +4,10 @@
 #include "backends/linux/atspi/AtspiCaret.h"
 #include "backends/linux/atspi/AtspiFocusedElement.h"
 #include "backends/linux/atspi/AtspiSessionFocus.h"
-#include "backends/linux/atspi/HitTestGeometry.h"
 #include "backends/linux/atspi/NativeWindowHitTest.h"
 #include "backends/linux/qt/PointerlessPopoverPoint.h"
 #include "backends/linux/qt/ScreenAreas.h"
 #include "backends/linux/qt/ScreenCoordinates.h"
-#include "backends/linux/x11/XcbReply.h"
 
 #include <cmath>
 
@@ -31,24 +29,10 @@ QRect qtRect(const Rect& rect) {
 struct FocusedPlaces {
     std::optional<Rect> caret;
     std::optional<Rect> window;
-    // X's pointer, where it lies in the X client's window in front: X follows the pointer over
-    // its own clients' windows, and only there.
+    // X's pointer, where it lies in the focused X client's window in front: X follows the
+    // pointer over its own clients' windows, and only there.
     std::optional<Point> pointer;
 };
-
-std::optional<Point> xPointerIn(const XcbConnection& x11, const Rect& window) {
-    xcb_connection_t* connection = x11.get();
-    if (connection == nullptr || x11.root() == XCB_NONE) {
-        return std::nullopt;
-    }
-    const auto reply =
-        replyTo(connection, xcb_query_pointer(connection, x11.root()), xcb_query_pointer_reply);
-    if (!reply) {
-        return std::nullopt;
-    }
-    const Point pointer{static_cast<double>(reply->root_x), static_cast<double>(reply->root_y)};
-    return holds(window, pointer) ? std::optional<Point>(pointer) : std::nullopt;
-}
 
 FocusedPlaces focusedPlaces(const AtspiWindowSources& sources, int ownPid) {
     const auto scene = compositorScene(sources);
@@ -56,12 +40,11 @@ FocusedPlaces focusedPlaces(const AtspiWindowSources& sources, int ownPid) {
     FocusedPlaces places;
     if (active != nullptr) {
         places.window = active->frame;
-        if (active->xwayland) {
-            places.pointer = xPointerIn(*sources.x11, active->frame);
-            if (places.pointer) {
-                return places;
-            }
-        }
+    }
+    if (const auto pointer = xPointer(*sources.x11);
+        pointer && focusedXClientHolds(sources, scene, ownPid, *pointer)) {
+        places.pointer = pointer;
+        return places;
     }
     auto focus = sessionKeyboardFocus(sources, scene, ownPid);
     const auto focused =
