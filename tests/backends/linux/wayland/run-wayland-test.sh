@@ -28,7 +28,7 @@ inside() {
     desktop_start_endpoint 300
     desktop_start_watcher 300
     "$DESKTOP_PYTHON" "$here/wayland_checks.py" --wayland-only "$bin/velquin"
-    desktop_start_velquin "$bin/velquin"
+    start_velquin "$bin/velquin"
     local name
     for name in mousepad-wayland mousepad-xwayland featherpad gnome-text-editor; do
         printf '%s\n' "$text" >"$DESKTOP_DIR/$name.txt"
@@ -50,6 +50,28 @@ inside() {
         --editor "FeatherPad (Wayland)=$(desktop_pid featherpad)" \
         --editor "gnome-text-editor (Wayland)=$(desktop_pid gnome-text-editor)" \
         --editor "mousepad (XWayland)=$(desktop_pid mousepad-xwayland)"
+}
+
+velquin_tray_ready() { "$DESKTOP_PYTHON" "$here/wayland_checks.py" --tray-ready "$1"; }
+
+velquin_greets_or_shows() {
+    velquin_tray_ready "$1" || xdotool search --onlyvisible --pid "$1"
+}
+
+# start_velquin BINARY: as lib.sh's desktop_start_velquin, but waiting for velquin's own tray
+# icon, as others may show one (KDE's RemoteDesktop portal while a session of it runs).
+start_velquin() {
+    desktop_spawn velquin "$1"
+    local pid
+    pid="$(desktop_pid velquin)"
+    wait_until 60 "velquin's welcome or tray icon" velquin_greets_or_shows "$pid"
+    if ! velquin_tray_ready "$pid"; then
+        desktop_answer_dialog "$pid"
+        wait_until 60 "velquin's tray icon" velquin_tray_ready "$pid"
+    fi
+    # Start-up ends by taking the moment as the last Control press: a first press within 0.4 s
+    # of it would start the gesture by itself.
+    sleep 1
 }
 
 stop_desktop() {
@@ -113,8 +135,10 @@ fi
 staged="$stage/tree/tests/backends/linux/wayland"
 extra=()
 if [ "$compositor" = sway ]; then
-    # One window at a time across the whole screen, so that each editor shows its whole line.
-    printf 'workspace_layout tabbed\n' >"$stage/sway.config"
+    # One window at a time across the whole screen, so that each editor shows its whole line;
+    # no key repeats, as a keyboard's keymap has none for modifiers, which wtype's marks as
+    # repeating: a held Control would otherwise reach the applications again and again.
+    printf 'workspace_layout tabbed\ninput type:keyboard repeat_rate 0\n' >"$stage/sway.config"
     extra=(--extra-config "$stage/sway.config")
 fi
 status=0

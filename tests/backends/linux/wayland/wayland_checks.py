@@ -8,7 +8,8 @@ sentence under the pointer; the typing panel pastes at the caret every time. In 
 sends no key events, `velquin --translate` does what the gesture does. Under XWayland the same
 as on X11. Another program's clipboard (text, HTML, PNG) is byte-identical after each.
 
-What has not been built yet is listed in EXPECTED_TO_FAIL with the reason: such a scenario still
+What has not been built yet is listed in EXPECTED_TO_FAIL (everywhere) or EXPECTED_TO_FAIL_ON (in
+one compositor's session) with the reason: such a scenario still
 runs (briefly) and prints its failure, without failing the test; when it passes it says so, to
 be taken off the list. Prints a line per check; exits 1 when any other scenario fails."""
 
@@ -23,6 +24,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import Gio, GLib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
@@ -32,6 +34,7 @@ import compositor_state  # noqa: E402
 import desktop_checks  # noqa: E402
 import gesture  # noqa: E402
 import gtk4  # noqa: E402
+import tray_menu  # noqa: E402
 import velquin_log  # noqa: E402
 import wayland_input  # noqa: E402
 from desktop_checks import CheckFailed, check, eventually, passed  # noqa: E402
@@ -45,6 +48,7 @@ HOLD_MS = 2000  # the gesture's hold: long enough for the local endpoint's answe
 OPTION_AT_MS = 1400  # left Option during the hold
 ATTEMPTS = 3  # a loaded machine can stretch the tap past 0.4 s, or the answer past the Option
 ROUNDS = 10
+TRIGGER_AFTER_GESTURE = 1  # seconds
 SHORT_WAIT = 4  # seconds an expected failure is given, to keep the suite short
 # How far the popover may lie from the text it translates, in pixels.
 NEAR = 150
@@ -54,30 +58,13 @@ USER_CLIPBOARD = {"text/plain": "Kept by the user \u2713 before the gesture".enc
 
 # What velquin does not do yet in a Wayland session, by scenario title: everywhere, and in one
 # compositor's session.
-NATIVE_GESTURE = ("the gesture in a native window has not landed: velquin hears no key there, or "
-                  "(keys in progress) captures in the XWayland window focused before")
-SWAY_POPOVER = ("sway centres velquin's XWayland popover and gives it the focus: the popover's "
-                "place on sway has not landed")
-SWAY_TYPING = ("the typing panel's paste into a native editor on sway has not landed: no focused "
-               "application is found, or the user's clipboard is pasted")
-SWAY_TRIGGER = ("`velquin --translate` on sway does not capture the native GTK 4 editor's "
-                "selection yet (\"No text to translate\")")
-EXPECTED_TO_FAIL = {
-    "mousepad (Wayland): a selected word": NATIVE_GESTURE,
-    "mousepad (Wayland): left Option replaces the selection": NATIVE_GESTURE,
-    "mousepad (Wayland): no selection, the sentence under the pointer": NATIVE_GESTURE,
-    "FeatherPad (Wayland): a selected word": NATIVE_GESTURE,
-    "FeatherPad (Wayland): left Option replaces the selection": NATIVE_GESTURE,
-    "FeatherPad (Wayland): no selection, the sentence under the pointer": NATIVE_GESTURE,
-}
+SWAY_XWAYLAND_SENTENCE = ("on sway, with nothing selected in an XWayland window, velquin takes "
+                          "the sentence at the caret, not the one under the pointer")
+EXPECTED_TO_FAIL = {}
 EXPECTED_TO_FAIL_ON = {
     "sway": {
-        "mousepad (XWayland): a selected word": SWAY_POPOVER,
-        "mousepad (XWayland): left Option replaces the selection": SWAY_POPOVER,
-        "mousepad (XWayland): no selection, the sentence under the pointer": SWAY_POPOVER,
-        "gnome-text-editor (Wayland): velquin --translate over a selected word": SWAY_TRIGGER,
-        "mousepad (Wayland): the typing panel pastes at the caret": SWAY_TYPING,
-        "FeatherPad (Wayland): the typing panel pastes at the caret": SWAY_TYPING,
+        "mousepad (XWayland): no selection, the sentence under the pointer":
+            SWAY_XWAYLAND_SENTENCE,
     },
     "kwin": {},
 }
@@ -230,6 +217,23 @@ class Editor:
                    % compositor_state.focused(self.compositor))
 
 
+def tray_item_of(pid):
+    """The tray icon registered by process pid, or None: on KDE the RemoteDesktop portal shows
+    one of its own while a session of it runs."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    try:
+        for item in tray_menu.items():
+            owner = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                  "org.freedesktop.DBus", "GetConnectionUnixProcessID",
+                                  GLib.Variant("(s)", (item[0],)), None, Gio.DBusCallFlags.NONE,
+                                  WAIT * 1000, None).unpack()[0]
+            if owner == pid:
+                return item
+    except GLib.Error:
+        pass
+    return None
+
+
 def eventually_within(seconds, what, probe):
     """Polls probe (a function returning a failure text, or None when satisfied)."""
     deadline = time.monotonic() + seconds
@@ -266,6 +270,8 @@ class Session:
         self.compositor = compositor_state.for_session()
         self.input = wayland_input.for_session()
         self.velquin = desktop_checks.VelquinChecks(options)
+        self.velquin.item = gesture.wait_for("velquin's tray icon",
+                                             lambda: tray_item_of(options.pid), WAIT)
         self.pid = options.pid
         self.log = velquin_log.LogWatch(options.log)
         self.folder = tempfile.mkdtemp(dir=os.environ["HOME"])
@@ -284,9 +290,9 @@ class Session:
             print("%s (%.1f s): %s" % ("EXPECTED FAILURE" if reason else "FAIL",
                                       time.monotonic() - started, error), flush=True)
             (self.expected if reason else self.failures).append(title)
+            print("velquin's log during this scenario:\n  " + "\n  ".join(self.log.texts()),
+                  flush=True)
             if reason is None:
-                print("velquin's log during this scenario:\n  " + "\n  ".join(self.log.texts()),
-                      flush=True)
                 self.screenshot(title)
             return
         print("passed in %.1f s" % (time.monotonic() - started), flush=True)
@@ -510,11 +516,15 @@ class TriggerScenarios:
         with self.session.user_clipboard():
             self.editor.select_by_keys(self.session.input, start, start + len(WORD))
             self.session.text_box = None
-            subprocess.run([self.session.options.velquin, "--translate"], capture_output=True,
-                           timeout=WAIT)
+            # A trigger within half a second of a held gesture's end is taken for the binding
+            # that fired on that gesture's release, and ignored.
+            time.sleep(TRIGGER_AFTER_GESTURE)
+            command = subprocess.run([self.session.options.velquin, "--translate"],
+                                     capture_output=True, text=True, timeout=WAIT)
             seen = self.session.wait_for_text(translation(WORD), WAIT if strict else SHORT_WAIT)
-            check(seen is not None, "after velquin --translate the popover reads %r" %
-                  self.session.popover_texts())
+            check(seen is not None, "after velquin --translate (%d, %r) the popover reads %r" % (
+                command.returncode, (command.stdout + command.stderr)[-300:],
+                self.session.popover_texts()))
             passed("velquin --translate showed %r" % translation(WORD))
             focused = compositor_state.focused(self.session.compositor)
             check(focused is not None and focused.pid == self.editor.pid,
@@ -588,7 +598,14 @@ def check_wayland_only(velquin):
                 process.wait(timeout=WAIT)
 
 
+def choose_german(session):
+    eventually("velquin's full menu", session.velquin.full_menu_failure)
+    session.velquin.choose(1, "German", "DE", "previouslyUsedLanguageCode", LANGUAGE)
+
+
 def main():
+    if sys.argv[1:2] == ["--tray-ready"]:
+        return 0 if tray_item_of(int(sys.argv[2])) else 1
     if sys.argv[1:2] == ["--wayland-only"]:
         # Before the session's velquin starts: a result line for the run script to pass on.
         title = "velquin with only WAYLAND_DISPLAY set keeps running"
@@ -606,8 +623,7 @@ def main():
     for entry in options_.editor:
         name, pid = entry.rsplit("=", 1)
         editors[name] = Editor(name, int(pid), session.compositor)
-    session.scenario("choosing German", lambda strict: session.velquin.choose(
-        1, "German", "DE", "previouslyUsedLanguageCode", LANGUAGE))
+    session.scenario("choosing German", lambda strict: choose_german(session))
     by_pointer = session.compositor.name in POINTER_KNOWN
     EditorScenarios(session, editors["mousepad (XWayland)"]).run_all(True)
     for name in ("mousepad (Wayland)", "FeatherPad (Wayland)"):
