@@ -166,6 +166,13 @@ AccessibleRef focusedElementOf(AtspiAccessible* application) {
         return found;
     }
     foundBefore().erase(busName);
+    return {};
+}
+
+AccessibleRef focusedOrLastFocusedElementOf(AtspiAccessible* application) {
+    if (auto focused = focusedElementOf(application)) {
+        return focused;
+    }
     // GTK 3 takes the focused state away while another window (one of Velquin's) is active: the
     // element that lost it last still holds the caret.
     auto lost = elementThatLostFocusLast();

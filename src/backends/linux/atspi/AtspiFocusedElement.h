@@ -12,4 +12,8 @@ AccessibleRef focusedElementIn(AtspiAccessible* window);
 // manager); null when none is found.
 AccessibleRef focusedElementOf(AtspiAccessible* application);
 
+// The same, or where none says it has the focus, the element of the application that lost it
+// last: while one of Velquin's windows is active, the caret is still there.
+AccessibleRef focusedOrLastFocusedElementOf(AtspiAccessible* application);
+
 } // namespace velquin

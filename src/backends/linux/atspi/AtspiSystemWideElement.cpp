@@ -171,7 +171,7 @@ std::optional<AXUIElement> AtspiSystemWideElement::focusedElement() const {
         return std::nullopt;
     }
     exposeChromiumPages(focus.application.get());
-    auto focused = focusedElementOf(focus.application.get());
+    auto focused = focusedOrLastFocusedElementOf(focus.application.get());
     if (!focused) {
         return std::nullopt;
     }

@@ -47,8 +47,8 @@ FocusedPlaces focusedPlaces(const AtspiWindowSources& sources, int ownPid) {
         return places;
     }
     auto focus = sessionKeyboardFocus(sources, scene, ownPid);
-    const auto focused =
-        focus.application ? focusedElementOf(focus.application.get()) : AccessibleRef();
+    const auto focused = focus.application ? focusedOrLastFocusedElementOf(focus.application.get())
+                                           : AccessibleRef();
     if (!focused) {
         return places;
     }
