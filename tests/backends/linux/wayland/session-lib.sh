@@ -3,13 +3,12 @@
 # file in compositors/: processes started in their own process groups and ended by PID, waits
 # bounded in time, the private session bus and the accessibility bus.
 #   session_spawn NAME CMD...   starts CMD in its own process group, log in $SESSION_LOGS/NAME.log
-#   session_pid NAME            the PID session_spawn recorded last for NAME
 #   session_wait SECONDS WHAT CMD...   polls CMD until it succeeds; fails after SECONDS
 #   session_stop                ends, newest first, exactly the process groups started here
+#   session_end_strays FOLDER   ends what the session's programs left running on their own
 set -euo pipefail
 
 SESSION_PIDS=()
-SESSION_NAMES=()
 
 session_log() { echo "[wayland-session] $*" >&2; }
 
@@ -33,22 +32,8 @@ session_spawn() {
     # PID recorded is the program's own and names its process group.
     setsid "$@" >"$SESSION_LOGS/$name.log" 2>&1 </dev/null &
     SESSION_PIDS+=("$!")
-    SESSION_NAMES+=("$name")
     echo "$! $name" >>"$SESSION_DIR/pids"
 }
-
-session_pid() {
-    local i
-    for ((i = ${#SESSION_NAMES[@]} - 1; i >= 0; i--)); do
-        if [ "${SESSION_NAMES[$i]}" = "$1" ]; then
-            echo "${SESSION_PIDS[$i]}"
-            return 0
-        fi
-    done
-    return 1
-}
-
-session_running() { kill -0 "$(session_pid "$1")" 2>/dev/null; }
 
 # session_end_group PID: TERM to the process group PID leads, KILL to what is left after 5 s.
 session_end_group() {
@@ -68,7 +53,6 @@ session_stop() {
         session_end_group "${SESSION_PIDS[$i]}"
     done
     SESSION_PIDS=()
-    SESSION_NAMES=()
 }
 
 session_bus_has() {
