@@ -1,20 +1,26 @@
 // Prints how long the left Control key takes from the compositor to Velquin's flags-changed
 // handler over the accessibility bus, in the Wayland session it runs in, for the application
 // that has the keyboard focus: the keys go in through KWin's fake input (the tests' client,
-// which answers "ok" once KWin has taken each), the handler is the one the gesture detector
-// gets. Figures only.
-// Usage: velquin_atspi_key_latency_figures FAKE_INPUT [PRESSES]
+// which answers "ok" once KWin has taken each) or, given "gnome", the GNOME test session's input
+// service (mutter's RemoteDesktop); the handler is the one the gesture detector gets. Figures
+// only.
+// Usage: velquin_atspi_key_latency_figures FAKE_INPUT|gnome [PRESSES]
 
 #include "backends/linux/atspi/AtspiKeyEvents.h"
 #include "backends/linux/atspi/MergedKeyEvents.h"
 #include "platform/services/StderrLog.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QProcess>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
 using namespace velquin;
@@ -63,13 +69,29 @@ int main(int argc, char** argv) {
         return 1;
     }
     QProcess input;
-    input.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    input.start(QString::fromLocal8Bit(argv[1]), {});
-    if (!input.waitForStarted(5000) || !input.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "the fake input client did not start\n");
-        return 1;
+    std::function<void(bool)> sendControl;
+    if (std::string(argv[1]) == "gnome") {
+        const char* service = std::getenv("GNOME_SESSION_INPUT");
+        const auto name = QString::fromLocal8Bit(service == nullptr ? "" : service);
+        sendControl = [name](bool pressed) {
+            auto call = QDBusMessage::createMethodCall(
+                name, QStringLiteral("/org/velquin/TestInput"),
+                QStringLiteral("org.velquin.TestInput"), QStringLiteral("Key"));
+            call << 0xffe3U << pressed; // Control_L
+            QDBusConnection::sessionBus().asyncCall(call);
+        };
+    } else {
+        input.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        input.start(QString::fromLocal8Bit(argv[1]), {});
+        if (!input.waitForStarted(5000) || !input.waitForReadyRead(5000)) {
+            std::fprintf(stderr, "the fake input client did not start\n");
+            return 1;
+        }
+        input.readAll();
+        sendControl = [&input](bool pressed) {
+            input.write(pressed ? "down Control_L\n" : "up Control_L\n");
+        };
     }
-    input.readAll();
 
     int sent = 0;
     QTimer press;
@@ -80,21 +102,25 @@ int main(int argc, char** argv) {
         }
         if (sent == presses) {
             press.stop();
-            input.closeWriteChannel();
+            if (input.state() != QProcess::NotRunning) {
+                input.closeWriteChannel();
+            }
             application.quit();
             return;
         }
         ++sent;
         waiting = true;
         sentAt = Clock::now();
-        input.write("down Control_L\n");
+        sendControl(true);
         // Released well before the next press: a hold, not a double tap.
-        QTimer::singleShot(100, [&input] { input.write("up Control_L\n"); });
+        QTimer::singleShot(100, [&sendControl] { sendControl(false); });
     });
     // The editor's first key events may wait for its accessibility set-up.
     QTimer::singleShot(1000, [&press] { press.start(); });
     application.exec();
-    input.waitForFinished(5000);
+    if (input.state() != QProcess::NotRunning) {
+        input.waitForFinished(5000);
+    }
 
     std::printf("presses %d, heard %zu, missed %d\n", sent, latencies.size(), missed);
     if (!latencies.empty()) {
