@@ -53,24 +53,42 @@ groups[clang]="clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev googletes
 # installing it with apt pulls in (its recommendations), and the man page reader.
 groups[package-checks]="lintian desktop-file-utils appstream hicolor-icon-theme man-db"
 
+# Groups installed without their recommendations: GNOME Shell's alone would bring a display
+# manager, an input method and GNOME's settings, none of which the test sessions run.
+declare -A bare=([wayland]=1)
+
 [ "$#" -gt 0 ] || { echo "Usage: $0 GROUP... (${!groups[*]}, all)" >&2; exit 2; }
 names=("$@")
 [ "$*" != all ] || names=("${!groups[@]}")
 packages=()
+bare_packages=()
 for name in "${names[@]}"; do
     [ -n "${groups[$name]+set}" ] || { echo "$0: no group '$name'" >&2; exit 2; }
     read -r -a listed <<<"${groups[$name]//$'\n'/ }"
-    packages+=("${listed[@]}")
+    if [ -n "${bare[$name]+set}" ]; then
+        bare_packages+=("${listed[@]}")
+    else
+        packages+=("${listed[@]}")
+    fi
 done
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        missing+=("$package")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
+# not_installed PACKAGE...: prints those of the packages that are not installed.
+not_installed() {
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            echo "$package"
+    done
+}
+mapfile -t missing < <(not_installed "${packages[@]}")
+mapfile -t missing_bare < <(not_installed "${bare_packages[@]}")
+if [ "$((${#missing[@]} + ${#missing_bare[@]}))" -gt 0 ]; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    [ "${#missing[@]}" -eq 0 ] ||
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    [ "${#missing_bare[@]}" -eq 0 ] ||
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+            "${missing_bare[@]}"
 fi
