@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <utility>
 
 namespace velquin {
@@ -75,8 +76,14 @@ void QtPanel::close() {
     widget_->hide();
     // Qt waits 0.4 s for the focus to come back before it lets a window that lost it go: opened
     // again within that time, the panel would get the keyboard without Qt ever activating it.
+    // Dropped once the event that closed it is over: that may be the window's own hiding (the
+    // application closing its windows at exit), which must not lose its window meanwhile.
     if (QGuiApplication::focusWindow() == widget_->windowHandle()) {
-        widget_->destroyWindow();
+        QTimer::singleShot(0, widget_.get(), [widget = widget_.get()] {
+            if (!widget->isVisible() && QGuiApplication::focusWindow() == widget->windowHandle()) {
+                widget->destroyWindow();
+            }
+        });
     }
     if (!wasKey) {
         return;

@@ -22,3 +22,18 @@ if [ "$(xdotool getwindowfocus -f 2>/dev/null)" != "$editor" ]; then
 fi
 "$DESKTOP_PYTHON" "$here/typing_checks.py" --pid "$(desktop_pid velquin)" \
     --endpoint-log "$DESKTOP_LOGS/endpoint.log" --velquin-log "$DESKTOP_LOGS/velquin.log"
+# Ended by a signal with the panel open and focused, as at logout: it exits as asked, it does not
+# crash. The panel opened last is closed first, so that this one has the keyboard.
+xdotool key Escape
+sleep 0.5
+xdotool key ctrl+alt+t
+sleep 1
+pid="$(desktop_pid velquin)"
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "FAIL: SIGTERM with the typing panel open ended velquin with status $status" >&2
+    exit 1
+fi
+echo "ok: SIGTERM with the typing panel open ends velquin with status 0"
