@@ -58,16 +58,9 @@ USER_CLIPBOARD = {"text/plain": "Kept by the user \u2713 before the gesture".enc
 
 # What velquin does not do yet in a Wayland session, by scenario title: everywhere, and in one
 # compositor's session.
-SWAY_XWAYLAND_SENTENCE = ("on sway, with nothing selected in an XWayland window, velquin takes "
-                          "the sentence at the caret, not the one under the pointer")
+# (Nothing, on main today.)
 EXPECTED_TO_FAIL = {}
-EXPECTED_TO_FAIL_ON = {
-    "sway": {
-        "mousepad (XWayland): no selection, the sentence under the pointer":
-            SWAY_XWAYLAND_SENTENCE,
-    },
-    "kwin": {},
-}
+EXPECTED_TO_FAIL_ON = {"sway": {}, "kwin": {}}
 
 
 def expected_failure(compositor, title):
@@ -275,9 +268,9 @@ class Session:
         self.pid = options.pid
         self.log = velquin_log.LogWatch(options.log)
         self.folder = tempfile.mkdtemp(dir=os.environ["HOME"])
-        self.failures, self.expected, self.unexpected_passes = [], [], []
+        self.passed, self.failures, self.expected, self.unexpected_passes = [], [], [], []
 
-    def run(self, title, scenario):
+    def scenario(self, title, scenario):
         """Runs scenario; a failure is printed with what shows it and the next scenario runs."""
         reason = expected_failure(self.compositor.name, title)
         print("== %s%s" % (title, " (expected to fail: %s)" % reason if reason else ""),
@@ -296,6 +289,7 @@ class Session:
                 self.screenshot(title)
             return
         print("passed in %.1f s" % (time.monotonic() - started), flush=True)
+        self.passed.append(title)
         if reason:
             print("UNEXPECTED PASS: take %r off the expected failures" % title, flush=True)
             self.unexpected_passes.append(title)
@@ -310,8 +304,8 @@ class Session:
         print("screenshot of the failure: %s" % shot, flush=True)
 
     def finish(self):
-        print("%d passed, %d failed, %d expected to fail%s" % (
-            self.passes(), len(self.failures), len(self.expected),
+        print("scenarios passed: %d, failed: %d, expected to fail: %d%s" % (
+            len(self.passed), len(self.failures), len(self.expected),
             ", %d passed unexpectedly: %s" % (len(self.unexpected_passes),
                                               "; ".join(self.unexpected_passes))
             if self.unexpected_passes else ""), flush=True)
@@ -319,15 +313,6 @@ class Session:
             print("FAILED:\n  " + "\n  ".join(self.failures))
             return 1
         return 0
-
-    def passes(self):
-        return self.ran - len(self.failures) - len(self.expected)
-
-    ran = 0
-
-    def scenario(self, title, scenario):
-        self.ran += 1
-        self.run(title, scenario)
 
     def popover_texts(self):
         return gesture.labels(self.pid)
@@ -460,12 +445,19 @@ class EditorScenarios:
         self.session.input.move_pointer(x, y)
         return x, y
 
+    def x_pointer(self):
+        """Where XWayland's pointer is, for an X client: what its hit test starts from."""
+        if not self.editor.window().x11:
+            return ""
+        return " (XWayland's pointer: %s)" % gesture.xdotool("getmouselocation").strip()
+
     def select_word(self):
         self.editor.bring_to_front()
         start = self.editor.text().index(WORD)
         self.editor.select(start, start + len(WORD))
         x, y = self.point_at(start + len(WORD) // 2)
-        passed("%r selected in %s, the pointer over it at %d,%d" % (WORD, self.editor.name, x, y))
+        passed("%r selected in %s, the pointer over it at %d,%d%s" % (
+            WORD, self.editor.name, x, y, self.x_pointer()))
         return start
 
     def check_selected_word(self, strict):
@@ -493,8 +485,8 @@ class EditorScenarios:
         expected = (text if self.editor.name.split(" ")[0] in NO_CHARACTER_AT_POINT
                     else text[:text.index(". ") + 1])
         x, y = self.point_at(2)
-        passed("nothing selected in %s, the pointer over its first sentence at %d,%d" % (
-            self.editor.name, x, y))
+        passed("nothing selected in %s, the pointer over its first sentence at %d,%d%s" % (
+            self.editor.name, x, y, self.x_pointer()))
         with self.session.user_clipboard():
             self.session.gesture_until(translation(expected), self.editor, strict=strict)
             self.session.check_sent_alone(expected)
