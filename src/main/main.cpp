@@ -29,9 +29,9 @@
 #include "backends/linux/qt/QtStatusBar.h"
 #include "backends/linux/qt/QtWindowLayouts.h"
 #include "backends/linux/qt/QtWindows.h"
-#include "backends/linux/qt/WindowingKind.h"
 #include "backends/linux/qt/SessionEndSaving.h"
 #include "backends/linux/qt/TerminationSignals.h"
+#include "backends/linux/qt/WindowingKind.h"
 #include "backends/linux/system/ApplicationActions.h"
 #include "backends/linux/system/AtspiProcessTrust.h"
 #include "backends/linux/system/DesktopBindingOffers.h"
@@ -49,6 +49,7 @@
 #include "backends/linux/system/XdgPaths.h"
 #include "backends/linux/wayland/CompositorChoice.h"
 #include "backends/linux/wayland/CompositorPointerLocation.h"
+#include "backends/linux/wayland/ShellExtensionBindingOffer.h"
 #include "backends/linux/wayland/WaylandClipboardHandover.h"
 #include "backends/linux/wayland/WaylandPasteServices.h"
 #include "backends/linux/x11/X11KeyEvents.h"
@@ -139,9 +140,8 @@ int main(int argc, char** argv) {
     // In a Wayland session only the compositor knows where its windows lie, and the pointer where
     // it tells it; where it does not, the keyboard focus stands in for the pointer, and the
     // pointer location for the popover is the caret's.
-    const auto compositor = session->isWayland()
-                                ? compositorWindowsForSession(QDBusConnection::sessionBus())
-                                : nullptr;
+    const auto compositor =
+        session->isWayland() ? compositorWindowsForSession(QDBusConnection::sessionBus()) : nullptr;
     const bool focusForPointer =
         session->isWayland() && (!compositor || !compositor->tellsPointer());
     AtspiAccessibility accessibility("", compositor.get(), focusForPointer);
@@ -257,6 +257,18 @@ int main(int argc, char** argv) {
             log, QDBusConnection::sessionBus(),
             config ? *config / "kwinrc" : std::filesystem::path());
     }
+    // On GNOME Shell the text under the pointer needs Velquin's extension, offered first.
+    std::optional<ShellExtensionBindingOffer> shellExtensionOffer;
+    if (desktopBindings && session->compositor == Compositor::gnomeShell) {
+        shellExtensionOffer.emplace(*desktopBindings, QDBusConnection::sessionBus(),
+                                    shellExtensionPlaces(), log, userNotifications);
+    }
+    DesktopBindings* bindingOffers = nullptr;
+    if (shellExtensionOffer) {
+        bindingOffers = &*shellExtensionOffer;
+    } else if (desktopBindings) {
+        bindingOffers = &*desktopBindings;
+    }
 
     const Desktop desktop{{runLoop, clock, log, pointer, workspace, keyEvents, http, accessibility,
                            pasteboard, screens, keyEventPoster, &machineIdentity},
@@ -264,10 +276,9 @@ int main(int argc, char** argv) {
                            alerts, application, loginItems, updater, appMover, locale, processTrust,
                            wording}};
     // Declared after every service it uses, so its monitors and windows go first.
-    VelquinApplication velquin(desktop,
-                               {preferences, capture, analytics, makeTypingModeFactory(typingMode),
-                                makePreferencesWindowFactory(typingMode), settings, engine,
-                                desktopBindings ? &*desktopBindings : nullptr});
+    VelquinApplication velquin(
+        desktop, {preferences, capture, analytics, makeTypingModeFactory(typingMode),
+                  makePreferencesWindowFactory(typingMode), settings, engine, bindingOffers});
     velquin.appDelegate().ownProcessIdentifier = static_cast<int>(getpid());
     // The desktop's triggers (velquin --translate, KWin's Control tap, velquin --typing-panel).
     actions.setHandler({translateAction, typingPanelAction}, [&](const std::string& action) {

@@ -114,6 +114,10 @@ ShellExtensionStep shellExtensionStep(std::optional<int> state) {
     }
 }
 
+ShellExtensionStep shellExtensionStepNow(const QDBusConnection& bus) {
+    return shellExtensionStep(extensionState(bus));
+}
+
 ShellExtensionPlaces shellExtensionPlaces() {
     const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
     std::filesystem::path data;

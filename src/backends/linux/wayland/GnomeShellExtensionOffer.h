@@ -30,6 +30,8 @@ enum class ShellExtensionStep {
     tellItIsOff,
 };
 ShellExtensionStep shellExtensionStep(std::optional<int> state);
+// The step for the extension as the GNOME Shell on `bus` tells it now; bounded D-Bus call.
+ShellExtensionStep shellExtensionStepNow(const QDBusConnection& bus);
 
 enum class ShellExtensionOutcome { running, waitsForLogin, off, cannot };
 

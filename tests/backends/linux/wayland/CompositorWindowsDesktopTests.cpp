@@ -4,6 +4,7 @@
 #include "backends/linux/wayland/CompositorChoice.h"
 #include "backends/linux/wayland/GnomeShellExtensionOffer.h"
 #include "backends/linux/wayland/KWinWindowsScript.h"
+#include "backends/linux/wayland/ShellExtensionBindingOffer.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
@@ -210,7 +211,15 @@ TEST_F(CompositorWindowsDesktop, KWinTakesAnswersOnlyFromKWinAndUnloadsItsScript
     }
 }
 
-TEST(GnomeShellExtensionOfferDesktop, FindsItsExtensionRunningOrInstallsIt) {
+// The desktop's keys, offered once the extension is no more to offer.
+struct DesktopKeysOffer final : DesktopBindings {
+    std::optional<DesktopBindingOffer> offer() override {
+        return DesktopBindingOffer{u"Keys...", u"", std::nullopt};
+    }
+    std::u16string addBindings() override { return u""; }
+};
+
+TEST(GnomeShellExtensionOfferDesktop, FindsItsExtensionRunningOrInstallsItWhenTheUserAccepts) {
     if (!onGnomeShell()) {
         GTEST_SKIP() << "not GNOME Shell";
     }
@@ -222,21 +231,30 @@ TEST(GnomeShellExtensionOfferDesktop, FindsItsExtensionRunningOrInstallsIt) {
     EXPECT_EQ(compositorWindowsForSession(QDBusConnection::sessionBus()) == nullptr, !preinstalled);
     RecordedLog log;
     RecordedNotifications notifications;
-    const auto outcome = offerShellExtension(QDBusConnection::sessionBus(),
-                                             {VELQUIN_SHELL_EXTENSIONS, userExtensions.string()},
-                                             log, notifications);
+    const ShellExtensionPlaces places{VELQUIN_SHELL_EXTENSIONS, userExtensions.string()};
     if (preinstalled) {
         // The session installed and enabled it before the shell started.
-        EXPECT_EQ(outcome, ShellExtensionOutcome::running);
+        EXPECT_EQ(offerShellExtension(QDBusConnection::sessionBus(), places, log, notifications),
+                  ShellExtensionOutcome::running);
         EXPECT_TRUE(log.lines.empty());
         EXPECT_TRUE(notifications.delivered.empty());
         return;
     }
-    EXPECT_EQ(outcome, ShellExtensionOutcome::waitsForLogin);
+    // Offered in the menu before the desktop's keys, and installed only when the user accepts.
+    DesktopKeysOffer keys;
+    ShellExtensionBindingOffer offers(keys, QDBusConnection::sessionBus(), places, log,
+                                      notifications);
+    const auto offered = offers.offer();
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->menuTitle, u"Find Text Under the Pointer...");
+    EXPECT_FALSE(std::filesystem::exists(userExtensions / std::string(shellExtensionUuid)));
+    EXPECT_NE(offers.addBindings().find(u"Log out"), std::u16string::npos);
+    EXPECT_EQ(offers.offer()->menuTitle, u"Keys...");
     EXPECT_TRUE(std::filesystem::is_regular_file(userExtensions / std::string(shellExtensionUuid) /
                                                  "extension.js"));
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("next login"), std::string::npos) << log.lines[0];
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[0].find("keyboard focus"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[1].find("next login"), std::string::npos) << log.lines[1];
     ASSERT_EQ(notifications.delivered.size(), 1u);
     EXPECT_NE(notifications.delivered[0].message.find(u"Log out"), std::u16string::npos);
     QProcess settings;
