@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Installs what building and running need, builds Velquin and starts it on the X11 desktop that $DISPLAY names.
-# Without a display it runs the throwaway demo desktop instead, where there is one.
+# Installs what building and running need, builds Velquin and starts it in this desktop session:
+# the Wayland one $WAYLAND_DISPLAY names, else the X11 one $DISPLAY names. Without either it runs
+# the throwaway demo desktop instead, where there is one.
 # Usage: scripts/run.sh [build-folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ -z "${DISPLAY:-}" ]; then
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     if [ -x scripts/demo.sh ]; then
         exec scripts/demo.sh "$@"
     fi
-    echo "No X11 display: set DISPLAY to the desktop Velquin should run on." >&2
+    echo "No desktop session: set WAYLAND_DISPLAY or DISPLAY to the one Velquin should run in." >&2
     exit 1
 fi
 
