@@ -33,6 +33,15 @@ void TranslationController::translationTriggered() {
     }
 }
 
+void TranslationController::typingPanelOpens() {
+    if (!triggeredPopoverLife_.isRunning()) {
+        return;
+    }
+    triggeredPopoverLife_.stop();
+    services_.log.write("The trigger's popover ends: the typing panel opens");
+    endTriggeredPopover();
+}
+
 void TranslationController::endTriggeredPopover() {
     if (!controlIsDoublePressed) {
         controlDoublePressReleased();

@@ -66,6 +66,9 @@ public:
     // stays until a key, a focus change or `triggeredPopoverSeconds`; a trigger while it shows
     // pastes, as Option does, and ends it.
     void translationTriggered();
+    // The typing panel opens: a trigger's popover still showing ends, since the panel asks the
+    // same translator and the popover's end cancels that translator's request.
+    void typingPanelOpens();
     double triggeredPopoverSeconds = 10;
     // This program's process, 0 when unknown: its own windows coming to the front do not end a
     // trigger's popover.

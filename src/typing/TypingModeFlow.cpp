@@ -48,6 +48,7 @@ void TypingModeFlow::registerTypingModeObserver() {
 void TypingModeFlow::showSpotlightTranslationPopup() {
     // Sent by every call, the closing one too.
     services_.analytics.sendOpenedSpotlightTranslationAnalytics();
+    controller_.typingPanelOpens();
     if (!spotlight_) {
         spotlight_ = std::make_unique<SpotlightWindowController>(
             SpotlightWindowController::Services{services_.layouts, services_.runLoop,

@@ -107,6 +107,22 @@ TEST_F(TypingModeTest, EachShortcutPressTogglesThePanelAndSendsAnOpenedEvent) {
     EXPECT_EQ(layouts.panels().size(), 1U);
 }
 
+// The desktop's trigger showed a translation just before: the panel's request, to the same
+// translator, outlives the trigger popover's timeout.
+TEST_F(TypingModeTest, ATriggersPopoverEndsAsThePanelOpensAndCancelsNothingOfIt) {
+    capture.textUnderPointer = u"Good day";
+    controller.translationTriggered();
+    answer(0, "Guten Tag");
+    openPanel();
+    EXPECT_TRUE(desktop.log.contains("The trigger's popover ends: the typing panel opens"));
+    typeAndPause(u"Hello");
+    desktop.runLoop.runFor(controller.triggeredPopoverSeconds + 1);
+    ASSERT_EQ(desktop.http.requestCount(), 2U);
+    EXPECT_FALSE(desktop.http.wasCancelled(1));
+    answer(1, "Hallo");
+    EXPECT_EQ(details().stringValue(), u"Hallo");
+}
+
 TEST_F(TypingModeTest, APauseShowsTheTranslationIntoTheDestinationLanguage) {
     openPanel();
     typeAndPause(u"Hello");
