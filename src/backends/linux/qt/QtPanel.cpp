@@ -76,14 +76,8 @@ void QtPanel::close() {
     widget_->hide();
     // Qt waits 0.4 s for the focus to come back before it lets a window that lost it go: opened
     // again within that time, the panel would get the keyboard without Qt ever activating it.
-    // Dropped once the event that closed it is over: that may be the window's own hiding (the
-    // application closing its windows at exit), which must not lose its window meanwhile.
     if (QGuiApplication::focusWindow() == widget_->windowHandle()) {
-        QTimer::singleShot(0, widget_.get(), [widget = widget_.get()] {
-            if (!widget->isVisible() && QGuiApplication::focusWindow() == widget->windowHandle()) {
-                widget->destroyWindow();
-            }
-        });
+        dropWindow();
     }
     if (!wasKey) {
         return;
@@ -92,6 +86,20 @@ void QtPanel::close() {
     if (delegate_ != nullptr) {
         delegate_->windowDidResignKey();
     }
+}
+
+void QtPanel::dropWindow() {
+    if (!inActivationChange_) {
+        widget_->destroyWindow();
+        return;
+    }
+    // Closed as the window itself was being hidden (the application closing its windows at
+    // exit): it must keep its window until that is over.
+    QTimer::singleShot(0, widget_.get(), [widget = widget_.get()] {
+        if (!widget->isVisible() && QGuiApplication::focusWindow() == widget->windowHandle()) {
+            widget->destroyWindow();
+        }
+    });
 }
 
 void QtPanel::setFloatingPanel(bool floating) {
@@ -168,7 +176,9 @@ void QtPanel::activationChanged(bool active) {
     }
     isKey_ = false;
     if (delegate_ != nullptr) {
+        inActivationChange_ = true;
         delegate_->windowDidResignKey();
+        inActivationChange_ = false;
     }
 }
 

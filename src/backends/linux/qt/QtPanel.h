@@ -50,6 +50,9 @@ public:
 private:
     void setWindowFlag(Qt::WindowType flag, bool on);
     void activationChanged(bool active);
+    // Lets Qt forget the closed panel as its focus window, so that it activates it when shown
+    // again.
+    void dropWindow();
     void placeFields();
     void updateLayer();
 
@@ -61,6 +64,8 @@ private:
     KeyboardFocusReturn focusReturn_;
     bool canBecomeKey_ = false;
     bool isKey_ = false;
+    // The window is telling its deactivation, as it does while being hidden.
+    bool inActivationChange_ = false;
     bool wantsLayer_ = false;
     std::optional<QColor> layerColor_;
     double cornerRadius_ = 0;
