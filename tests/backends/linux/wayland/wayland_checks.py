@@ -58,12 +58,7 @@ USER_CLIPBOARD = {"text/plain": "Kept by the user \u2713 before the gesture".enc
 
 # What velquin does not do yet in a Wayland session, by scenario title: everywhere, and in one
 # compositor's session.
-PANEL_CANCELLED = ("on a loaded machine a round's translation can be cancelled as \"The "
-                   "trigger's popover ends: its time is up\", so that nothing is pasted")
-EXPECTED_TO_FAIL = {
-    "mousepad (Wayland): the typing panel pastes at the caret": PANEL_CANCELLED,
-    "FeatherPad (Wayland): the typing panel pastes at the caret": PANEL_CANCELLED,
-}
+EXPECTED_TO_FAIL = {}
 EXPECTED_TO_FAIL_ON = {"sway": {}, "kwin": {}}
 
 
