@@ -23,6 +23,7 @@ add_library(velquin_linux_wayland_paste
     ClipboardSends.cpp
     DataControlClipboard.cpp
     DataControlPasteboard.cpp
+    FocusedProcess.cpp
     KeyChord.cpp
     PasteMeans.cpp
     PortalKeyEventPoster.cpp

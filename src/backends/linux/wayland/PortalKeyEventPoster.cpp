@@ -36,10 +36,7 @@ bool PortalKeyEventPoster::postToPid(int pid, const KeyEvent& event) {
     }
     // The portal types into whatever has the focus: a key meant for one application must never
     // reach another.
-    if (const auto focusedPid = focused_ ? focused_() : std::nullopt;
-        focusedPid && *focusedPid != pid) {
-        log_.write("The keyboard focus is not in a window of process " + std::to_string(pid) +
-                   ": key not sent");
+    if (!keysReachProcess(focused_, pid, log_)) {
         return false;
     }
     bool sent = true;
