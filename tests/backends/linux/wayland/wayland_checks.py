@@ -498,12 +498,14 @@ class TriggerScenarios:
         self.session, self.editor = session, editor
 
     def run_all(self):
-        self.session.scenario("%s: velquin --translate over a selected word" % self.editor.name,
+        self.session.scenario("%s: velquin --translate over a selected word, again pastes"
+                              % self.editor.name,
                               self.check_translate_command)
 
     def check_translate_command(self, strict):
         self.editor.bring_to_front()
-        start = self.editor.text().index(WORD)
+        before = self.editor.text()
+        start = before.index(WORD)
         with self.session.user_clipboard():
             self.editor.select_by_keys(self.session.input, start, start + len(WORD))
             self.session.text_box = None
@@ -521,6 +523,15 @@ class TriggerScenarios:
             check(focused is not None and focused.pid == self.editor.pid,
                   "with the popover shown the focus is on %r" % focused)
             self.session.check_sent_alone(WORD)
+            # Given again while the translation shows, the command pastes it over the selection.
+            subprocess.run([self.session.options.velquin, "--translate"], capture_output=True,
+                           timeout=WAIT)
+            expected = before[:start] + translation(WORD) + before[start + len(WORD):]
+            eventually_within(WAIT if strict else SHORT_WAIT, "the paste of the translation",
+                              lambda: None if self.editor.text() == expected
+                              else "%s reads %r" % (self.editor.name, self.editor.text()))
+            passed("velquin --translate again put %r in place of the selection"
+                   % translation(WORD))
 
 
 class TypingScenarios:
