@@ -59,7 +59,15 @@ USER_CLIPBOARD = {"text/plain": "Kept by the user \u2713 before the gesture".enc
 # What velquin does not do yet in a Wayland session, by scenario title: everywhere, and in one
 # compositor's session.
 EXPECTED_TO_FAIL = {}
-EXPECTED_TO_FAIL_ON = {"sway": {}, "kwin": {}}
+EXPECTED_TO_FAIL_ON = {
+    "sway": {
+        "FeatherPad (Wayland): the typing panel pastes at the caret":
+            "on two busy cores one round in ten can take more than 15 s from the panel's keys to "
+            "the translation request (seen once in three runs: round 8 translated and pasted "
+            "late), where every other compositor and editor pastes ten of ten",
+    },
+    "kwin": {},
+}
 
 
 def expected_failure(compositor, title):
