@@ -57,6 +57,15 @@ outside() {
     [ "$#" -gt 0 ] || usage
     [ "$(id -u)" -eq 0 ] || { echo "$0: run as root (the session runs as --user)" >&2; exit 2; }
     id "$user" >/dev/null 2>&1 || useradd --create-home "$user"
+    # The user must reach this script and COMMAND: not so in a checkout under a folder closed to
+    # others (root's home).
+    local needed
+    for needed in "$0" "$1"; do
+        if [[ "$needed" == */* ]] && ! runuser -u "$user" -- test -r "$needed"; then
+            echo "$0: $user cannot read $needed: check out and build where every user may read" >&2
+            exit 2
+        fi
+    done
 
     local folder
     folder="$(mktemp -d "${TMPDIR:-/tmp}/$user-gnome.XXXXXX")"

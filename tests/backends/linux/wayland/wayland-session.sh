@@ -138,6 +138,15 @@ if [ "$(id -u)" -eq 0 ]; then
     id -u "$user" >/dev/null 2>&1 || useradd --create-home --shell /bin/sh "$user"
     chown -R "$user:" "$SESSION_DIR"
     as_user=(setpriv --reuid="$user" --regid="$(id -g "$user")" --init-groups --inh-caps=-all)
+    # The user must reach this script and COMMAND: not so in a checkout under a folder closed to
+    # others (root's home).
+    for needed in "$0" "$1"; do
+        if [[ "$needed" == */* ]] && ! "${as_user[@]}" test -r "$needed"; then
+            session_log "$user cannot read $needed: check out and build where every user may read"
+            rm -rf "$SESSION_DIR"
+            exit 2
+        fi
+    done
 fi
 
 finish() {
