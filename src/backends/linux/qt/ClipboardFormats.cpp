@@ -2,6 +2,7 @@
 
 #include "platform/ports/Pasteboard.h"
 
+#include <QString>
 #include <algorithm>
 #include <array>
 
@@ -26,6 +27,15 @@ std::vector<std::string> formatsForType(std::string_view type) {
         return {"text/plain;charset=utf-8", "text/plain"};
     }
     return {std::string(type)};
+}
+
+std::vector<std::u16string> stringsOfStringType(const std::optional<PasteboardData>& bytes) {
+    if (!bytes) {
+        return {};
+    }
+    return {QString::fromUtf8(reinterpret_cast<const char*>(bytes->data()),
+                              static_cast<qsizetype>(bytes->size()))
+                .toStdU16String()};
 }
 
 } // namespace velquin

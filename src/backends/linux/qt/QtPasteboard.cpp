@@ -206,14 +206,7 @@ std::optional<std::vector<std::u16string>> QtPasteboard::readStrings() const {
     if (data == nullptr) {
         return std::nullopt;
     }
-    const auto bytes = dataForType(0, PasteboardType::string);
-    if (!bytes) {
-        return std::vector<std::u16string>{};
-    }
-    return std::vector<std::u16string>{
-        QString::fromUtf8(reinterpret_cast<const char*>(bytes->data()),
-                          static_cast<qsizetype>(bytes->size()))
-            .toStdU16String()};
+    return stringsOfStringType(dataForType(0, PasteboardType::string));
 }
 
 } // namespace velquin

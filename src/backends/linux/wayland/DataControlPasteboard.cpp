@@ -1,5 +1,6 @@
 #include "backends/linux/wayland/DataControlPasteboard.h"
 
+#include "backends/linux/qt/ClipboardFormats.h"
 #include "backends/linux/wayland/ClipboardMimeTypes.h"
 
 #include <QString>
@@ -135,14 +136,7 @@ std::optional<std::vector<std::u16string>> DataControlPasteboard::readStrings() 
     if (!clipboard_->usable()) {
         return std::nullopt;
     }
-    const auto bytes = dataForType(0, PasteboardType::string);
-    if (!bytes) {
-        return std::vector<std::u16string>{};
-    }
-    return std::vector<std::u16string>{
-        QString::fromUtf8(reinterpret_cast<const char*>(bytes->data()),
-                          static_cast<qsizetype>(bytes->size()))
-            .toStdU16String()};
+    return stringsOfStringType(dataForType(0, PasteboardType::string));
 }
 
 std::vector<PasteboardItem::Entry> DataControlPasteboard::ownData() const {
